@@ -1,0 +1,68 @@
+#include "bake/sound/music.h"
+
+#include "bake/sound/workbench.h"
+
+namespace bake::sound {
+namespace {
+
+constexpr int channels = 2;
+constexpr double music_level = -27;  // dBFS RMS, the same for every piece.
+constexpr double longest_ring_seconds = 15;
+
+/// The number that follows `key` on the first line that starts with it.
+double field(const std::string& score, const std::string& key) {
+    for (const auto& line : split(score, '\n')) {
+        if (line.starts_with(key)) return number(line.substr(key.size()));
+    }
+    throw std::runtime_error("has no line '" + key + "...'");
+}
+
+void write_midi(const std::string& score, const workbench& bench) {
+    write_if_changed(bench.path("score.abc"), score);
+    // abc2midi carries on past a bar of the wrong length, which would put the voices out of step.
+    const std::string output = bench.run({"abc2midi", bench.path("score.abc"), "-o", bench.path("score.mid")});
+    for (const auto& line : split(output, '\n')) {
+        if (line.starts_with("Error") || line.starts_with("Warning")) throw std::runtime_error(line);
+    }
+}
+
+samples perform(const fs::path& soundfont, const workbench& bench) {
+    bench.run(split("fluidsynth -niq -g 0.4 -T raw -O float -o synth.dynamic-sample-loading=1 "
+                    "-o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9") +
+              words{"-r", std::to_string(sample_rate), "-F", bench.path("take"), soundfont, bench.path("score.mid")});
+    return from_raw(read_file(bench.path("take")));
+}
+
+}  // namespace
+
+double loop_seconds(const std::string& score) {
+    const double beats = field(score, "%%loop ");
+    const double beats_a_minute = field(score, "Q:1/4=");
+    if (beats < 1 || beats_a_minute < 1) throw std::runtime_error("needs a length and a tempo above zero");
+    return beats * 60 / beats_a_minute;
+}
+
+samples render_music(const std::string& score, const fs::path& soundfont) {
+    const std::size_t length = sample_count(loop_seconds(score)) * channels;
+    const workbench bench;
+    write_midi(score, bench);
+    samples take = perform(soundfont, bench);
+    if (take.size() < length || take.size() > length + sample_count(longest_ring_seconds) * channels) {
+        throw std::runtime_error("does not last as long as its %%loop line says");
+    }
+    // Evening out the loudest hits leaves their headroom to the gunfire.
+    normalise(take, -3);
+    take = bench.sox(take, split("highpass 35 compand 0.002,0.12 6:-60,-60,-20,-20,0,-12 0 -20 0.004"), channels);
+    wrap_around(take, length);
+    amplify(take, from_decibels(music_level) / rms(take));
+    return take;
+}
+
+std::string to_ogg(const samples& stereo) {
+    const workbench bench;
+    write_if_changed(bench.path("master.wav"), to_wav(stereo, channels));
+    bench.run(split("oggenc --quiet --serial 1 -q 4") + words{"-o", bench.path("out.ogg"), bench.path("master.wav")});
+    return read_file(bench.path("out.ogg"));
+}
+
+}  // namespace bake::sound
