@@ -1,0 +1,142 @@
+#include "platform/storage/disk_storage.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t file_mode = 0644;
+constexpr std::size_t read_chunk = 16384;
+
+class open_file {
+public:
+    open_file(const fs::path& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, file_mode)) {}
+    open_file(const open_file&) = delete;
+    open_file& operator=(const open_file&) = delete;
+    ~open_file() { close(); }
+
+    bool is_open() const { return descriptor >= 0; }
+    bool sync() const { return is_open() && ::fsync(descriptor) == 0; }
+    bool close() { return is_open() && ::close(std::exchange(descriptor, -1)) == 0; }
+
+    bool is_regular() const {
+        struct stat facts {};
+        return ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
+
+    bool read_all(std::string& bytes) const {
+        std::array<char, read_chunk> chunk{};
+        for (;;) {
+            const ssize_t count = TEMP_FAILURE_RETRY(::read(descriptor, chunk.data(), chunk.size()));
+            if (count <= 0) return count == 0;
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+    }
+
+    bool write_all(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = TEMP_FAILURE_RETRY(::write(descriptor, bytes.data(), bytes.size()));
+            if (count <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+        return true;
+    }
+
+private:
+    int descriptor;
+};
+
+/// Barring a leading dot rules out "." and "..", and keeps our temporary files out of reach.
+bool is_plain_name(std::string_view name) {
+    constexpr std::string_view forbidden{"/\0", 2};
+    return !name.empty() && name.front() != '.' && name.find_first_of(forbidden) == std::string_view::npos;
+}
+
+bool write_file(const fs::path& path, std::string_view bytes) {
+    open_file file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    return file.is_open() && file.write_all(bytes) && file.close();
+}
+
+/// Renaming over a file makes ext4 start writing it out there and then, which a frame has no time for. Swapping the
+/// two names is just as atomic and does not; the old file is then left under the temporary name.
+bool move_into_place(const fs::path& temporary, const fs::path& target) {
+    std::error_code unknown;
+    const bool swapped = fs::is_regular_file(target, unknown) &&
+                         ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+    return swapped || ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+fs::path path_from_environment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? value : "";
+}
+
+fs::path home_dir() {
+    if (fs::path home = path_from_environment("HOME"); !home.empty()) return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr ? user->pw_dir : ".";
+}
+
+}  // namespace
+
+fs::path default_save_dir() {
+    const fs::path data_home = path_from_environment("XDG_DATA_HOME");
+    return (data_home.is_absolute() ? data_home : home_dir() / ".local/share") / "gravewick";
+}
+
+disk_storage::disk_storage(fs::path save_dir) : folder(std::move(save_dir)) { create_folder(); }
+
+disk_storage::~disk_storage() { sync(); }
+
+disk_storage::contents disk_storage::read(std::string_view name) {
+    using state = contents::state;
+    if (!is_plain_name(name)) return {state::unreadable};
+
+    const fs::path path = folder / name;
+    const open_file file(path, O_RDONLY | O_NONBLOCK);  // Opening a pipe would otherwise wait for a writer.
+    if (!file.is_open()) return {errno == ENOENT ? state::missing : state::unreadable};
+    std::string bytes;
+    if (!file.is_regular() || !file.read_all(bytes)) return {state::unreadable};
+    return {state::read, std::move(bytes)};
+}
+
+bool disk_storage::replace(std::string_view name, std::string_view bytes) {
+    if (!is_plain_name(name)) return false;
+    const fs::path target = folder / name;
+    // Named after the writer, so that two games on one folder never fill the same file.
+    const fs::path temporary = folder / (".saving-" + std::to_string(::gettid()));
+
+    const bool written = write_file(temporary, bytes) || (create_folder() && write_file(temporary, bytes));
+    const bool replaced = written && move_into_place(temporary, target);
+    ::unlink(temporary.c_str());
+    if (replaced) unsynced.insert(target);
+    return replaced;
+}
+
+void disk_storage::sync() {
+    if (unsynced.empty()) return;
+    // What fails stays on the list for the next time.
+    std::set<fs::path> failed;
+    for (const fs::path& path : unsynced) {
+        if (!open_file(path, O_RDONLY).sync()) failed.insert(path);
+    }
+    if (open_file(folder, O_RDONLY | O_DIRECTORY).sync()) unsynced = std::move(failed);
+}
+
+bool disk_storage::create_folder() const {
+    std::error_code failure;
+    return fs::create_directories(folder, failure);
+}
+
+}  // namespace platform

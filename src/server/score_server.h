@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/site.h"
+
+namespace server {
+
+struct settings {
+    std::filesystem::path database{};
+    std::string address = "127.0.0.1";
+    int port = 0;     ///< 0 takes any free one.
+    int threads = 2;  ///< Plenty for the one player of a game that embeds the server.
+    site about{};
+};
+
+/// Serves highscores, news and the latest version over HTTP, on threads of its own, for as long as it lives.
+class score_server {
+public:
+    /// Takes requests from the moment it returns. Throws std::runtime_error, worded for the user, if it cannot start.
+    explicit score_server(const settings& wanted);
+    /// Finishes the requests it has read and waits for no client.
+    ~score_server();
+
+    int port() const;
+    /// Scheme, host and port, as in "http://127.0.0.1:8080".
+    std::string base_url() const;
+
+private:
+    class service;
+    std::unique_ptr<service> running;
+};
+
+}  // namespace server

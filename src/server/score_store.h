@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+struct score_row {
+    std::string name{};
+    std::string score{};  ///< A decimal number, kept as posted: the game finds its own row by comparing texts.
+
+    bool operator==(const score_row&) const = default;
+};
+
+/// Every score ever posted, in one SQLite file. Safe to share between threads; failures throw std::runtime_error.
+class score_store {
+public:
+    /// Creates the file and its folder if need be. ":memory:" gives a store that keeps nothing.
+    explicit score_store(const std::filesystem::path& file);
+    ~score_store();
+
+    /// All or nothing. Once it has returned, the rows survive the death of the process.
+    void add(std::string_view table, std::span<const score_row> rows);
+
+    /// Best first. Among equals the newest leads, so that whoever matches the tenth score gets to see their row.
+    std::vector<score_row> top_ten(std::string_view table);
+
+private:
+    struct database;
+    std::unique_ptr<database> db;
+};
+
+}  // namespace server
