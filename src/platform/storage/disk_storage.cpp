@@ -68,15 +68,6 @@ bool write_file(const fs::path& path, std::string_view bytes) {
     return file.is_open() && file.write_all(bytes) && file.close();
 }
 
-/// Renaming over a file makes ext4 start writing it out there and then, which a frame has no time for. Swapping the
-/// two names is just as atomic and does not; the old file is then left under the temporary name.
-bool move_into_place(const fs::path& temporary, const fs::path& target) {
-    std::error_code unknown;
-    const bool swapped = fs::is_regular_file(target, unknown) &&
-                         ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
-    return swapped || ::rename(temporary.c_str(), target.c_str()) == 0;
-}
-
 fs::path path_from_environment(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr ? value : "";
@@ -118,10 +109,14 @@ bool disk_storage::replace(std::string_view name, std::string_view bytes) {
     const fs::path temporary = folder / (".saving-" + std::to_string(::gettid()));
 
     const bool written = write_file(temporary, bytes) || (create_folder() && write_file(temporary, bytes));
-    const bool replaced = written && move_into_place(temporary, target);
-    ::unlink(temporary.c_str());
-    if (replaced) unsynced.insert(target);
-    return replaced;
+    // Swapping the two names would be quicker still, but only a rename makes ext4 put the new bytes on the disk before
+    // the name, so that a power cut between two syncs cannot leave an empty profile.
+    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    unsynced.insert(target);
+    return true;
 }
 
 void disk_storage::sync() {
