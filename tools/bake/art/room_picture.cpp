@@ -80,7 +80,9 @@ void draw_piece(painter& pen, const room::piece& piece, const sprite& picture, c
 
 void draw_marker(painter& pen, const room::instance& item, const affine& to_picture) {
     constexpr std::array palette{0xffd95eU, 0x6ee7ffU, 0xff8a8aU, 0x9dff7aU, 0xe0a3ffU, 0xffb066U};
-    const colour shade = colour::rgb(palette[digest(item.kind) % palette.size()]);
+    // Plain walls are everywhere: their names would bury the picture.
+    const bool plain = item.kind == "solid";
+    const colour shade = plain ? engine::colours::white : colour::rgb(palette[digest(item.kind) % palette.size()]);
     const rect box = to_picture.around(item.box);
     std::string label = item.kind;
     for (const room::property& each : item.properties) label += fmt::format(" {}={}", each.name, each.text);
@@ -90,8 +92,7 @@ void draw_marker(painter& pen, const room::instance& item, const affine& to_pict
         pen.label(box.top_left() + vec2{4, -4}, label, shade);
     } else {
         pen.outline(box, 1);
-        // Plain walls are everywhere: their names would bury the picture.
-        if (item.kind != "solid") pen.label(box.top_left() + vec2{3, 12}, label, shade);
+        if (!plain) pen.label(box.top_left() + vec2{3, 12}, label, shade);
     }
 }
 
