@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Sections of keys and values, kept in the order they came. Values are escaped in the text form, so any value reads
+/// back as it was set and none can add a key. Lines that make no sense are skipped.
+class ini_document {
+public:
+    static ini_document parse(std::string_view text);
+    std::string text() const;
+
+    const std::string* find(std::string_view section, std::string_view key) const;
+    /// Returns whether that changed anything.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    struct entry {
+        std::string name;
+        std::string value{};
+    };
+    struct group {
+        std::string name;
+        std::vector<entry> entries{};
+    };
+
+    std::vector<group> sections_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/save_area.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+#include "engine/numbers.h"
+#include "engine/text.h"
+
+namespace engine {
+
+using file_state = storage_port::contents::state;
+
+ini_document& save_file::document() {
+    if (std::exchange(loaded_, true)) return document_;
+    const storage_port::contents contents = storage_.read(name_);
+    found_ = contents.found;
+    document_ = ini_document::parse(contents.bytes);
+    if (found_ == file_state::unreadable) report("cannot be read; it is left alone and nothing is saved to it");
+    return document_;
+}
+
+bool save_file::exists() {
+    document();
+    return found_ != file_state::missing || unsaved_;
+}
+
+double save_file::number(std::string_view section, std::string_view key, double fallback, value_range range) {
+    const std::string* stored = document().find(section, key);
+    const std::optional<double> value = stored ? parse_number(*stored) : std::nullopt;
+    return value && *value >= range.low && *value <= range.high ? *value : fallback;
+}
+
+int save_file::whole(std::string_view section, std::string_view key, int fallback, value_range range) {
+    return rounded(number(section, key, fallback, range));
+}
+
+bool save_file::flag(std::string_view section, std::string_view key, bool fallback) {
+    return whole(section, key, fallback ? 1 : 0, {0, 1}) == 1;
+}
+
+std::string save_file::text(std::string_view section, std::string_view key, std::string_view fallback) {
+    const std::string* stored = document().find(section, key);
+    return stored ? *stored : std::string(fallback);
+}
+
+void save_file::write(std::string_view section, std::string_view key, double value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
+                                       std::numeric_limits<double>::digits10);
+    write(section, key, std::string_view(digits.data(), written.ptr));
+}
+
+void save_file::write(std::string_view section, std::string_view key, std::string_view value) {
+    if (document().set(section, key, value)) changed_ = unsaved_ = true;
+}
+
+void save_file::add(std::string_view section, std::string_view key, int amount) {
+    constexpr value_range range;
+    write(section, key, std::clamp<double>(whole(section, key, 0) + amount, range.low, range.high));
+}
+
+void save_file::flush() {
+    changed_ = false;
+    if (found_ == file_state::unreadable) return;
+    if (!storage_.replace(name_, document_.text())) return report("cannot be written; the last good file stays");
+    found_ = file_state::read;
+    unsaved_ = reported_ = false;
+}
+
+void save_file::report(std::string_view trouble) {
+    if (!std::exchange(reported_, true)) device_.warn("The save file " + name_ + " " + std::string(trouble) + ".");
+}
+
+save_file& save_area::file(std::string_view name) {
+    for (save_file& each : files_) {
+        if (each.name_ == name) return each;
+    }
+    return files_.emplace_back(storage_, device_, name);
+}
+
+void save_area::flush() {
+    for (save_file& each : files_) {
+        if (each.changed_) each.flush();
+    }
+}
+
+void save_area::sync() {
+    for (save_file& each : files_) {
+        if (each.unsaved_) each.flush();
+        if (!each.unsaved_) each.loaded_ = false;
+    }
+    storage_.sync();
+}
+
+}  // namespace engine
