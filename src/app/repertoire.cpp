@@ -1,0 +1,55 @@
+#include "app/repertoire.h"
+
+#include <array>
+
+#include "baked/rooms.h"
+#include "frame/devices/gamepads.h"
+#include "frame/startup.h"
+
+namespace gravewick {
+namespace {
+
+constexpr std::array kinds{
+    // The game frame
+    entry_of<startup>(),
+    entry_of<gamepad_probe>(),
+    entry_of<gamepad_checker>(),
+
+    // Player and weapons
+
+    // The match
+
+    // Companions
+
+    // Menus
+
+    // The player room
+
+    // Online
+};
+
+constexpr auto rooms = std::to_array<room_id>({
+    room_startup,
+    room_main_menu,
+    room_game_settings,
+    room_select_map,
+    room_player,
+    room_settings,
+    room_button_layout,
+    room_help,
+    room_credits,
+    room_rank,
+    room_facebook,
+    map_test,
+    map_city,
+    map_factory,
+    map_carneval,
+});
+
+constexpr repertoire everything{view_size, kinds, rooms};
+
+}  // namespace
+
+const repertoire& game_repertoire() { return everything; }
+
+}  // namespace gravewick

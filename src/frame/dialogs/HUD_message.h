@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/devices/stick_latch.h"
+#include "frame/game_object.h"
+
+namespace gravewick {
+
+/// How far a button of `spr_yeno` reaches from its centre.
+inline constexpr vec2 dialog_button_reach{41, 15};
+
+/// The frames of `spr_yeno`.
+enum class button_face { focus, blank, yes, no, save, reset, back, ok, resume, restart, quit };
+
+/// The frames of `spr_pellox_buttons`.
+enum class pad_glyph { a, b, x, y };
+
+struct dialog_request {
+    dialog_kind kind{};
+    std::string text{};
+    sprite_id picture{};
+    int max_amount = 0;
+};
+
+/// The dialog window. Use it through dialogs.h.
+class HUD_message final : public game_object {
+public:
+    static constexpr kind_of<HUD_message, game_object> kind{"HUD_message"};
+
+    dialog_answer ask(const dialog_request& wanted);
+
+private:
+    void on_create() override;
+    void draw(canvas& canvas) override;
+
+    void open(dialog_kind new_kind);
+    void poll();
+    dialog_answer pointer_answer();
+    dialog_answer key_answer() const;
+    dialog_answer pad_answer();
+    void step_amount(int step);
+    dialog_answer click(dialog_answer answer) const;
+
+    void draw_field(canvas& canvas) const;
+    void draw_buttons(canvas& canvas) const;
+
+    std::optional<dialog_request> request_;
+    dialog_answer vastaus = dialog_answer::none;  ///< The answer, from when it is given until the window closes.
+    int selected_button = 0;                      ///< The gamepad's focus.
+    stick_latch latch_;
+    int asked_in_frame_ = 0;
+    int polled_in_frame_ = 0;
+    bool pointer_armed_ = false;  ///< The pointer has gone down since the window opened.
+};
+
+}  // namespace gravewick

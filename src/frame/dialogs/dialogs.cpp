@@ -1,0 +1,40 @@
+#include "frame/dialogs/dialogs.h"
+
+#include "frame/dialogs/HUD_message.h"
+
+namespace gravewick {
+namespace {
+
+dialog_answer ask(game& game, const dialog_request& request) {
+    auto* window = game.first<HUD_message>();
+    if (!window) window = &game.create<HUD_message>(game.view_corner);
+    return window->ask(request);
+}
+
+}  // namespace
+
+dialog_answer dialog_message(game& game, std::string_view text, sprite_id picture) {
+    return ask(game, {.kind = dialog_kind::message, .text = std::string(text), .picture = picture});
+}
+
+dialog_answer dialog_question(game& game, std::string_view text) {
+    return ask(game, {.kind = dialog_kind::question, .text = std::string(text)});
+}
+
+dialog_answer dialog_question_ext(game& game, std::string_view text) {
+    return ask(game, {.kind = dialog_kind::three_buttons, .text = std::string(text)});
+}
+
+dialog_answer dialog_amount(game& game, std::string_view text, int max_amount) {
+    return ask(game, {.kind = dialog_kind::amount, .text = std::string(text), .max_amount = max_amount});
+}
+
+dialog_answer dialog_string(game& game, std::string_view prompt, std::string_view preset) {
+    if (game.on(platform_kind::desktop)) return ask(game, {.kind = dialog_kind::text_input, .text = std::string(prompt)});
+    game.dialog.string_val = game.device().prompt_text(prompt, preset);
+    return dialog_answer::second;
+}
+
+void close_dialog(game& game) { game.remove_all<HUD_message>(); }
+
+}  // namespace gravewick

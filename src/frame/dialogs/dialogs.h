@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/game.h"
+
+/// Every question goes through one modal window, and is polled: keep a flag of your own, call the opener once a frame
+/// while it is set, and clear it when an answer comes back.
+///
+///     if (ask && dialog_question(game(), "Are you sure?") != dialog_answer::none) ask = false;
+///
+/// An answered window closes by itself at the end of that frame, so the press that answered it reaches nothing
+/// underneath; nor does the press that opened it ever answer it. An opener of another kind waits for a dialog that is
+/// still being polled, and otherwise takes the window over.
+namespace gravewick {
+
+/// One button. A single call is enough: the window then polls itself. A picture takes the place of panel and button.
+dialog_answer dialog_message(game& game, std::string_view text, sprite_id picture = {});
+
+/// Yes is `first`; no, or going back, is `second`.
+dialog_answer dialog_question(game& game, std::string_view text);
+
+/// The pause menu: continue, restart the map, quit.
+dialog_answer dialog_question_ext(game& game, std::string_view text);
+
+/// OK is `first` and cancel `second`; the chosen amount is in `dialog_state::amount`.
+dialog_answer dialog_amount(game& game, std::string_view text, int max_amount);
+
+/// Leaves the text in `dialog_state::string_val`. Off the desktop the platform's own prompt answers at once.
+dialog_answer dialog_string(game& game, std::string_view prompt, std::string_view preset);
+
+void close_dialog(game& game);
+
+}  // namespace gravewick

@@ -1,0 +1,15 @@
+#include "frame/game.h"
+
+namespace gravewick {
+
+void game::begin_frame() {
+    if (dialog.window && dialog.kind == dialog_kind::text_input) input().keep_keys_for_typing();
+}
+
+void game::begin_room() {
+    match = {};
+    dialog = {};
+    device().set_cursor_visible(true);
+}
+
+}  // namespace gravewick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/canvas.h"
+
+/// The two ways in which the game makes a text stand out from what is behind it.
+namespace gravewick {
+
+/// Over a black copy that lies lower, by 2 pixels unless the style says otherwise.
+inline void text_shadowed(engine::canvas& canvas, std::string_view text, engine::vec2 at, engine::text_style style) {
+    if (style.shadow == engine::vec2{}) style.shadow = {0, 2};
+    canvas.text(text, at, style);
+}
+
+/// Inside a 2-pixel outline in the style's `edge` colour.
+inline void text_outline(engine::canvas& canvas, std::string_view text, engine::vec2 at, engine::text_style style) {
+    style.outline = 2;
+    canvas.text(text, at, style);
+}
+
+}  // namespace gravewick

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/session.h"
+#include "drive/headless/stand_ins.h"
+
+namespace drive {
+
+/// The real game on stand-in ports: what the driver, the tests, the benchmarks and the fuzzers all run.
+class headless_game {
+public:
+    /// Starts the game afresh, on the files that the storage holds. It then stands before its first frame.
+    void launch();
+    bool launched() const { return session_.has_value(); }
+
+    /// Input that was given to `input` takes effect in the first of these frames.
+    void run(int frames = 1);
+
+    /// Finishes the start-up if need be, and enters the room. Its first frame has not run.
+    void enter(engine::room_id room);
+    void start_match(engine::room_id map, gravewick::game_mode mode, int companions);
+
+    gravewick::session& session() { return session_.value(); }
+    gravewick::game& game() { return session().game(); }
+
+    recording_mixer mixer;
+    scripted_device device;
+    memory_storage memory;
+    no_network offline;
+    scripted_social social;
+    engine::input_recorder input;
+
+    // What `launch` starts the game with.
+    gravewick::configuration config{.platform = gravewick::platform_kind::desktop};
+    std::uint64_t seed = 1;
+    engine::storage_port* storage = &memory;
+    engine::http_port* http = &offline;
+
+private:
+    std::optional<gravewick::session> session_;
+};
+
+}  // namespace drive
