@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::array kinds{
     // The game frame
-    entry_of<startup>(),
-    entry_of<gamepad_probe>(),
-    entry_of<gamepad_checker>(),
+    entry_of<startup>(), entry_of<gamepad_probe>(), entry_of<gamepad_checker>(),
 
     // Player and weapons
 

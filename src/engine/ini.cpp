@@ -41,9 +41,10 @@ std::string unescaped(std::string_view text) {
     std::string value;
     while (!text.empty()) {
         unsigned char byte = 0;
-        const bool escaped = text.starts_with(escape_prefix) && text.size() >= escape_length &&
-                             std::from_chars(text.data() + escape_prefix.size(), text.data() + escape_length, byte, 16)
-                                     .ptr == text.data() + escape_length;
+        const bool escaped =
+            text.starts_with(escape_prefix) && text.size() >= escape_length &&
+            std::from_chars(text.data() + escape_prefix.size(), text.data() + escape_length, byte, 16).ptr ==
+                text.data() + escape_length;
         value += escaped ? static_cast<char>(byte) : text.front();
         text.remove_prefix(escaped ? escape_length : 1);
     }

@@ -54,10 +54,11 @@ bool instance::free_at(vec2 offset) const { return stage_->free_of_solids(box().
 void instance::drop_to_contact(double limit) {
     const rect own = box();
     double drop = limit;
-    stage_->fixtures().any({own.left, own.top, own.right, own.bottom + limit}, [&](const fixture& floor, const rect& at) {
-        if (floor.is_solid) drop = std::min(drop, at.top - own.bottom);
-        return false;
-    });
+    stage_->fixtures().any({own.left, own.top, own.right, own.bottom + limit},
+                           [&](const fixture& floor, const rect& at) {
+                               if (floor.is_solid) drop = std::min(drop, at.top - own.bottom);
+                               return false;
+                           });
     position.y += std::max(drop, 0.0);
 }
 

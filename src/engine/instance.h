@@ -97,7 +97,9 @@ public:
     bool persistent = false;   ///< Comes along to the next room.
 
 protected:
-    class stage& stage() const { return *stage_; }
+    class stage& stage() const {
+        return *stage_;
+    }
 
     virtual void on_create() {}
     /// After `on_create`, for an instance that its room placed.
