@@ -23,8 +23,10 @@ namespace fs = std::filesystem;
 
 inline std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
+    std::string bytes(in ? fs::file_size(path) : 0, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-    return {std::istreambuf_iterator<char>(in), {}};
+    return bytes;
 }
 
 /// Replaces the file in one step. A file that already holds these bytes keeps its date, so nothing is rebuilt for it.
