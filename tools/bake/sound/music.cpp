@@ -6,12 +6,12 @@ namespace bake::sound {
 namespace {
 
 constexpr int channels = 2;
-constexpr double music_level = -27;  // dBFS RMS, the same for every piece.
-constexpr double longest_ring_seconds = 15;
+constexpr double music_level = -29.5;  // dBFS RMS, the same for every piece.
+constexpr double ticks_a_beat = 480;
 
 /// The number that follows `key` on the first line that starts with it.
-double field(const std::string& score, const std::string& key) {
-    for (const auto& line : split(score, '\n')) {
+double field(const std::string& text, const std::string& key) {
+    for (const auto& line : split(text, '\n')) {
         if (line.starts_with(key)) return number(line.substr(key.size()));
     }
     throw std::runtime_error("has no line '" + key + "...'");
@@ -26,8 +26,21 @@ void write_midi(const std::string& score, const workbench& bench) {
     }
 }
 
+/// Every voice must end where the loop does.
+void check_length(const std::string& score, const workbench& bench) {
+    const long expected = std::lround(field(score, "%%loop "));
+    for (const auto& event : split(bench.run({"mftext", bench.path("score.mid")}), '\n')) {
+        if (!event.ends_with("end of track")) continue;
+        const long beats = std::lround(field(split(event)[0], "Time=") / ticks_a_beat);
+        if (beats != expected) {
+            throw std::runtime_error("a voice lasts " + std::to_string(beats) + " beats, not what %%loop says");
+        }
+    }
+}
+
 samples perform(const fs::path& soundfont, const workbench& bench) {
-    bench.run(split("fluidsynth -niq -g 0.4 -T raw -O float -o synth.dynamic-sample-loading=1 "
+    // No chorus: its two sides are in opposite phase and cancel on a single loudspeaker.
+    bench.run(split("fluidsynth -niq -C 0 -g 0.4 -T raw -O float -o synth.dynamic-sample-loading=1 "
                     "-o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9") +
               words{"-r", std::to_string(sample_rate), "-F", bench.path("take"), soundfont, bench.path("score.mid")});
     return from_raw(read_file(bench.path("take")));
@@ -46,10 +59,8 @@ samples render_music(const std::string& score, const fs::path& soundfont) {
     const std::size_t length = sample_count(loop_seconds(score)) * channels;
     const workbench bench;
     write_midi(score, bench);
+    check_length(score, bench);
     samples take = perform(soundfont, bench);
-    if (take.size() < length || take.size() > length + sample_count(longest_ring_seconds) * channels) {
-        throw std::runtime_error("does not last as long as its %%loop line says");
-    }
     // Evening out the loudest hits leaves their headroom to the gunfire.
     normalise(take, -3);
     take = bench.sox(take, split("highpass 35 compand 0.002,0.12 6:-60,-60,-20,-20,0,-12 0 -20 0.004"), channels);

@@ -1,0 +1,152 @@
+// Listens to the baked files, as far as arithmetic can.
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "bake/sound/workbench.h"
+#include "baked/sound_catalogue.h"
+#include "baked/sounds.h"
+
+namespace bake::sound {
+namespace {
+
+using namespace gravewick;
+using engine::sound_id;
+
+/// The left channel of a baked file.
+const samples& heard(sound_id sound) {
+    static const std::vector<samples> decoded = [] {
+        std::vector<samples> result(all_sounds.size());
+        in_parallel(result.size(), [&](std::size_t i) {
+            const workbench bench;
+            bench.run({"sox", fs::path(BAKED_ASSETS) / all_sounds[i]->file, bench.path("left.f32"), "remix", "1"});
+            result[i] = from_raw(read_file(bench.path("left.f32")));
+        });
+        return result;
+    }();
+    return decoded.at(sound->index);
+}
+
+/// Level by time and pitch, in dB below the loudest cell, so that a louder copy of a sound has the same picture.
+std::vector<double> picture(const samples& signal) {
+    constexpr double floor = -40;
+    constexpr std::array slice_ends = {0.015, 0.03, 0.06, 0.12, 0.25, 0.5, 1.0};
+    std::vector<double> cells;
+    for (const double pitch : {90, 180, 350, 700, 1200, 2000, 3200, 5000}) {
+        const double rate = 2 * std::sin(std::numbers::pi * pitch / sample_rate);
+        double low = 0;
+        double band = 0;
+        std::size_t i = 0;
+        for (const double end : slice_ends) {
+            double energy = 1e-12;
+            for (const std::size_t last = std::min(sample_count(end), signal.size()); i < last; ++i) {
+                low += rate * band;
+                band += rate * (signal[i] - low - band / 4);
+                energy += band * band;
+            }
+            cells.push_back(to_decibels(std::sqrt(energy)));
+        }
+    }
+    const double loudest = std::ranges::max(cells);
+    for (double& cell : cells) cell = std::max(cell - loudest, floor);
+    return cells;
+}
+
+double difference(const std::vector<double>& a, const std::vector<double>& b) {
+    samples gaps;
+    for (std::size_t i = 0; i < a.size(); ++i) gaps.push_back(static_cast<float>(a[i] - b[i]));
+    return rms(gaps);
+}
+
+struct noisemaker {
+    sound_id sound;
+    int frames_apart;
+};
+
+/// Twenty seconds in which each sound keeps starting on the game's frames, give or take one.
+samples din(std::initializer_list<noisemaker> makers) {
+    constexpr int frames_a_second = 30;
+    constexpr int frames = 20 * frames_a_second;
+    std::minstd_rand random;
+    samples mix;
+    for (const auto& [sound, frames_apart] : makers) {
+        for (auto frame = random() % frames_apart; frame < frames; frame += frames_apart + (random() % 8 == 0)) {
+            add(mix, heard(sound), frame * sample_rate / frames_a_second);
+        }
+    }
+    mix.resize(sample_count(frames / frames_a_second));
+    return mix;
+}
+
+TEST(baked_sounds, each_is_audible_has_headroom_and_lasts_as_the_catalogue_says) {
+    for (const sound_id sound : all_sounds) {
+        SCOPED_TRACE(sound->name);
+        const samples& signal = heard(sound);
+        EXPECT_LE(to_decibels(peak(signal)), -3);
+        EXPECT_GT(to_decibels(rms(signal)), -52);
+        EXPECT_NEAR(signal.size(), sample_count(sound->seconds), 1);
+        if (sound->music) {
+            EXPECT_NEAR(sound->seconds, 90, 30);
+        }
+    }
+}
+
+TEST(baked_sounds, no_two_are_alike) {
+    std::map<std::string_view, std::vector<double>> earlier;
+    for (const sound_id sound : all_sounds) {
+        const std::vector<double> own = picture(heard(sound));
+        for (const auto& [name, other] : earlier) EXPECT_GT(difference(own, other), 3) << sound->name << ", " << name;
+        earlier[sound->name] = own;
+    }
+}
+
+TEST(baked_sounds, loops_neither_click_nor_pause_where_they_join) {
+    std::vector<sound_id> loops = {snd_chainsaw_loop, snd_chainsaw_nogas, chainsaw_cut};
+    std::ranges::copy_if(all_sounds, std::back_inserter(loops), &engine::sound_info::music);
+    for (const sound_id sound : loops) {
+        SCOPED_TRACE(sound->name);
+        const std::span<const float> signal = heard(sound);
+        const std::size_t moment = sample_count(0.05);
+        samples steps;
+        for (std::size_t i = 1; i < moment; ++i) steps.push_back(signal.last(moment)[i] - signal.last(moment)[i - 1]);
+        EXPECT_LE(std::abs(signal.front() - signal.back()), 1.5 * peak(steps));
+        EXPECT_GT(to_decibels(rms(signal.last(moment)) / rms(signal)), -15);
+        EXPECT_GT(to_decibels(rms(signal.first(moment)) / rms(signal)), -15);
+    }
+}
+
+TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_music) {
+    constexpr double mixer_gain = 0.6;
+    const samples companions = din({{snd_heavy_shot, 5}, {snd_uzi, 3}, {snd_shotgun, 10}});
+    samples fight = din({{snd_minigun, 2},
+                         {snd_minigun, 4},
+                         {snd_minigun, 4},
+                         {snd_rocket, 40},
+                         {snd_xplode, 30},
+                         {snd_casing, 1},
+                         {snd_casing, 1},
+                         {snd_shell, 4},
+                         {snd_step1, 8},
+                         {snd_splat, 5},
+                         {snd_groan1, 20},
+                         {snd_groan3, 20},
+                         {snd_groan4, 20},
+                         {snd_pain1, 60},
+                         {snd_bite, 60},
+                         {snd_barricade1, 7},
+                         {snd_sfx_money_pick, 15},
+                         {snd_tank_scream, 150}});
+    add(fight, companions, 0);
+    add(fight, std::span(heard(snd_music_boss)).first(fight.size()), 0);
+    EXPECT_LT(peak(fight) * mixer_gain, 1);
+
+    const double gunfire = rms(din({{snd_heavy_shot, 5}, {snd_minigun, 2}}));
+    EXPECT_NEAR(to_decibels(gunfire / rms(heard(snd_music_boss))), 10, 3);
+}
+
+}  // namespace
+}  // namespace bake::sound
