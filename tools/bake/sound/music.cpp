@@ -6,7 +6,7 @@ namespace bake::sound {
 namespace {
 
 constexpr int channels = 2;
-constexpr double music_level = -29.5;  // dBFS RMS, the same for every piece.
+constexpr double music_level = -30;  // dBFS RMS, the same for every piece.
 constexpr double ticks_a_beat = 480;
 
 /// The number that follows `key` on the first line that starts with it.
