@@ -1,0 +1,105 @@
+#include "platform/video/atlas.h"
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <future>
+#include <stdexcept>
+#include <utility>
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+/// A decoded page takes 16 MB until it is uploaded.
+constexpr std::size_t pages_decoded_at_once = 4;
+
+atlas_frame read_frame(const nlohmann::json& entry, double resolution) {
+    if (entry.empty()) return {};
+    const auto [page, x, y, width, height, left, top] = entry.get<std::array<double, 7>>();
+    const vec2 size{width, height};
+    return {static_cast<std::size_t>(page), rect::at({x, y}, size), rect::at({left, top}, size / resolution)};
+}
+
+}  // namespace
+
+atlas::atlas(SDL_Renderer& device, std::filesystem::path asset_dir) : device_(device), folder_(std::move(asset_dir)) {
+    // Here, because the decoding threads would otherwise race to do it.
+    if (IMG_Init(IMG_INIT_PNG) == 0) fail_to("start the picture decoder");
+    read_index(folder_ / "atlas.json");
+}
+
+void atlas::read_index(const std::filesystem::path& file) try {
+    std::ifstream stream(file);
+    if (!stream) throw std::runtime_error("cannot open " + file.string());
+    const auto index = nlohmann::json::parse(stream);
+    for (const auto& entry : index.at("pages")) pages_.push_back({entry.at("file"), entry.at("group")});
+    for (const auto& sprite : index.at("sprites").items()) {
+        const double resolution = sprite.value().at("resolution");
+        std::vector<atlas_frame>& frames = by_name_[sprite.key()];
+        for (const auto& entry : sprite.value().at("frames")) frames.push_back(read_frame(entry, resolution));
+    }
+} catch (const nlohmann::json::exception&) {
+    throw std::runtime_error(file.string() + " is damaged");
+}
+
+surface_ptr atlas::decode(const page& wanted) const {
+    const std::string file = folder_ / wanted.file;
+    surface_ptr texels(or_fail_to("load " + file, IMG_Load(file.c_str())));
+    if (texels->format->format == SDL_PIXELFORMAT_RGBA32) return texels;
+    return surface_ptr(or_fail_to("load " + file, SDL_ConvertSurfaceFormat(texels.get(), SDL_PIXELFORMAT_RGBA32, 0)));
+}
+
+void atlas::upload(page& target, const SDL_Surface& texels) {
+    target.texture = make_texture(device_, SDL_PIXELFORMAT_RGBA32, texels.w, texels.h);
+    target.size = {static_cast<double>(texels.w), static_cast<double>(texels.h)};
+    if (SDL_UpdateTexture(target.texture.get(), nullptr, texels.pixels, texels.pitch) != 0) {
+        fail_to("upload " + target.file);
+    }
+}
+
+void atlas::keep_only(std::span<const std::string_view> groups) {
+    const auto wanted = [groups](const page& each) { return std::ranges::find(groups, each.group) != groups.end(); };
+    for (page& each : pages_) {
+        if (!wanted(each)) each.texture.reset();
+    }
+
+    std::deque<std::pair<page*, std::future<surface_ptr>>> decoding;
+    const auto upload_oldest = [&] {
+        upload(*decoding.front().first, *decoding.front().second.get());
+        decoding.pop_front();
+    };
+    for (page& each : pages_) {
+        if (each.texture || !wanted(each)) continue;
+        if (decoding.size() == pages_decoded_at_once) upload_oldest();
+        decoding.emplace_back(&each, std::async(std::launch::async, [this, &each] { return decode(each); }));
+    }
+    while (!decoding.empty()) upload_oldest();
+}
+
+const atlas_frame& atlas::frame(engine::sprite_id sprite, int number) {
+    if (std::cmp_greater_equal(sprite->index, by_index_.size())) by_index_.resize(sprite->index + 1);
+    const std::vector<atlas_frame>*& frames = by_index_[sprite->index];
+    if (!frames) {
+        const std::string name(sprite->name);
+        const auto found = by_name_.find(name);
+        if (found == by_name_.end() || std::cmp_less(found->second.size(), sprite->frames)) {
+            throw std::runtime_error("the assets in " + folder_.string() + " lack " + name);
+        }
+        frames = &found->second;
+    }
+    return frames->at(number);
+}
+
+texture_area atlas::picture_of(const atlas_frame& frame) {
+    page& source = pages_.at(frame.page);
+    if (!source.texture) upload(source, *decode(source));
+    const rect& texels = frame.texels;
+    const vec2 size = source.size;
+    return {source.texture.get(),
+            {texels.left / size.x, texels.top / size.y, texels.right / size.x, texels.bottom / size.y}};
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/catalogue.h"
+#include "platform/video/quad_batch.h"
+
+namespace platform {
+
+struct atlas_frame {
+    std::size_t page = 0;
+    rect texels{};  ///< Empty for a frame that shows nothing.
+    rect box{};     ///< In room pixels, relative to the sprite's origin.
+};
+
+/// The baked pages of pictures, of which only those in use are on the graphics card. Throws std::runtime_error for a
+/// file that is missing or broken.
+class atlas {
+public:
+    atlas(SDL_Renderer& device, std::filesystem::path asset_dir);
+
+    /// Loads the pages of these groups, and drops all others.
+    void keep_only(std::span<const std::string_view> groups);
+
+    const atlas_frame& frame(engine::sprite_id sprite, int number);
+    /// Loads the frame's page if need be.
+    texture_area picture_of(const atlas_frame& frame);
+
+private:
+    struct page {
+        std::string file;
+        std::string group;
+        texture_ptr texture{};
+        vec2 size{};
+    };
+
+    void read_index(const std::filesystem::path& file);
+    surface_ptr decode(const page& wanted) const;
+    void upload(page& target, const SDL_Surface& texels);
+
+    SDL_Renderer& device_;
+    std::filesystem::path folder_;
+    std::vector<page> pages_;
+    std::unordered_map<std::string, std::vector<atlas_frame>> by_name_;
+    std::vector<const std::vector<atlas_frame>*> by_index_;  ///< Filled in as sprites are first drawn.
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/video/glyph_cache.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int page_size = 2048;
+/// Clear texels round each glyph: one for its edge to fade into, one to keep the filter off its neighbours.
+constexpr int margin = 2;
+
+}  // namespace
+
+glyph_cache::glyph_cache(SDL_Renderer& device, quad_batch& batch)
+    : batch_(batch), page_(make_texture(device, SDL_PIXELFORMAT_RGBA32, page_size, page_size)) {}
+
+glyph glyph_cache::find(const glyph_key& key) {
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    const glyph made = store(key.face->rasterise(key.character, key.em_steps, key.outline));
+    glyphs_.emplace(key, made);
+    return made;
+}
+
+glyph glyph_cache::store(const glyph_bitmap& bitmap) {
+    if (bitmap.texels.empty()) return {};
+    const SDL_Rect slot = reserve(bitmap.width + 2 * margin, bitmap.height + 2 * margin);
+    std::vector<Uint32> texels(static_cast<std::size_t>(slot.w) * slot.h);
+    for (std::ptrdiff_t row = 0; row < bitmap.height; ++row) {
+        std::copy_n(bitmap.texels.begin() + row * bitmap.width, bitmap.width,
+                    texels.begin() + (row + margin) * slot.w + margin);
+    }
+    SDL_UpdateTexture(page_.get(), &slot, texels.data(), slot.w * static_cast<int>(sizeof(Uint32)));
+
+    const vec2 size{static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+    const vec2 corner{static_cast<double>(slot.x + margin), static_cast<double>(slot.y + margin)};
+    return {{page_.get(), rect::at(corner / page_size, size / page_size).grown(1.0 / page_size)},
+            rect::at(bitmap.corner, size).grown(1)};
+}
+
+SDL_Rect glyph_cache::reserve(int width, int height) {
+    if (next_.x + width > page_size) {
+        next_ = {0, next_.y + row_height_};
+        row_height_ = 0;
+    }
+    if (next_.y + height > page_size) {
+        batch_.flush();
+        glyphs_.clear();
+        next_ = {};
+        row_height_ = 0;
+    }
+    const SDL_Rect slot{next_.x, next_.y, width, height};
+    next_.x += width;
+    row_height_ = std::max(row_height_, height);
+    return slot;
+}
+
+}  // namespace platform

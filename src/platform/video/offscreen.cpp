@@ -1,0 +1,32 @@
+#include "platform/video/offscreen.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+namespace {
+
+subsystem start_without_display() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads SDL's events here, so a signal that became one would be lost.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return {SDL_INIT_VIDEO, "draw off screen"};
+}
+
+}  // namespace
+
+offscreen::offscreen(int width, int height, const std::filesystem::path& asset_dir)
+    : video_(start_without_display()),
+      window_(or_fail_to("draw off screen", SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL))),
+      renderer_(*window_, asset_dir) {}
+
+surface_ptr offscreen::render(const engine::canvas& picture) {
+    renderer_.clear();
+    renderer_.draw(picture);
+    return renderer_.read_pixels();
+}
+
+void offscreen::save_png(const engine::canvas& picture, const std::filesystem::path& file) {
+    if (IMG_SavePNG(render(picture).get(), file.c_str()) != 0) fail_to("write " + file.string());
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/video/renderer.h"
+
+namespace platform {
+
+/// The real renderer without a display, for screenshots and tests.
+class offscreen {
+public:
+    offscreen(int width, int height, const std::filesystem::path& asset_dir = default_asset_dir());
+
+    /// As RGB24.
+    surface_ptr render(const engine::canvas& picture);
+    void save_png(const engine::canvas& picture, const std::filesystem::path& file);
+
+private:
+    subsystem video_;
+    owned<SDL_Window, SDL_DestroyWindow> window_;
+    renderer renderer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/video/typeface.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// Metrics come in whole pixels, so they are taken at a size where that does not matter.
+constexpr int measuring_size = 1024;
+constexpr unsigned points_per_inch = 72;
+constexpr Uint32 every_channel = 0x01010101;
+
+Uint32 coverage(const SDL_Surface& surface, int x, int y) {
+    const auto* row = static_cast<const Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4;
+    return row[x] >> surface.format->Ashift;
+}
+
+SDL_Rect inked_part(const SDL_Surface& surface) {
+    SDL_Point least{surface.w, surface.h};
+    SDL_Point most{-1, -1};
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (coverage(surface, x, y) == 0) continue;
+            least = {std::min(least.x, x), std::min(least.y, y)};
+            most = {std::max(most.x, x), std::max(most.y, y)};
+        }
+    }
+    if (most.x < 0) return {};
+    return {least.x, least.y, most.x - least.x + 1, most.y - least.y + 1};
+}
+
+}  // namespace
+
+typeface::library::library() {
+    if (TTF_Init() != 0) fail_to("start the font library");
+}
+
+typeface::typeface(const std::filesystem::path& file)
+    : font_(or_fail_to("load " + file.string(), TTF_OpenFont(file.c_str(), measuring_size))) {
+    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+}
+
+double typeface::advance(char32_t character) {
+    const auto [entry, is_new] = advances_.try_emplace(character);
+    if (is_new) {
+        int pixels = 0;
+        TTF_SetFontSizeDPI(font_.get(), measuring_size, points_per_inch, points_per_inch);
+        TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        entry->second = static_cast<double>(pixels) / measuring_size;
+    }
+    return entry->second;
+}
+
+glyph_bitmap typeface::rasterise(char32_t character, int em_steps, int outline) {
+    TTF_Font* font = font_.get();
+    constexpr unsigned resolution = points_per_inch / steps_per_pixel;
+    TTF_SetFontSizeDPI(font, em_steps, resolution, resolution);
+
+    // The library lays the glyph out as a line of text, which grows to hold whatever juts out of it.
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    const SDL_Point pen{std::max(0, -left) + outline, std::max(TTF_FontAscent(font), top) + outline};
+
+    TTF_SetFontOutline(font, outline);
+    const surface_ptr line(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    TTF_SetFontOutline(font, 0);
+    if (!line) return {};  // A character without width.
+
+    const SDL_Rect ink = inked_part(*line);
+    glyph_bitmap bitmap{ink.w, ink.h, {static_cast<double>(ink.x - pen.x), static_cast<double>(ink.y - pen.y)}};
+    for (int y = ink.y; y < ink.y + ink.h; ++y) {
+        for (int x = ink.x; x < ink.x + ink.w; ++x) bitmap.texels.push_back(coverage(*line, x, y) * every_channel);
+    }
+    return bitmap;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL_ttf.h>
+
+#include "engine/geometry.h"
+#include "platform/sdl/sdl.h"
+
+namespace platform {
+
+/// White, premultiplied, and cut to its ink.
+struct glyph_bitmap {
+    int width = 0;
+    int height = 0;
+    engine::vec2 corner{};  ///< Relative to the pen on the baseline.
+    std::vector<Uint32> texels{};
+};
+
+/// One font file, at any size.
+class typeface {
+public:
+    static constexpr int steps_per_pixel = 4;  ///< How finely sizes are told apart.
+
+    explicit typeface(const std::filesystem::path& file);
+
+    /// In ems, so that a text is as wide in a small window as in a large one.
+    double advance(char32_t character);
+
+    /// With an `outline` above 0, only a stroke that reaches so many pixels to each side of the contour.
+    glyph_bitmap rasterise(char32_t character, int em_steps, int outline);
+
+private:
+    struct library {
+        library();
+        library(const library&) = delete;
+        library& operator=(const library&) = delete;
+        ~library() { TTF_Quit(); }
+    };
+
+    library library_;
+    owned<TTF_Font, TTF_CloseFont> font_;
+    std::unordered_map<char32_t, double> advances_;
+};
+
+}  // namespace platform
