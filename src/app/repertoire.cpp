@@ -5,6 +5,8 @@
 #include "baked/rooms.h"
 #include "frame/devices/gamepads.h"
 #include "frame/startup.h"
+#include "frontend/menus/menu_button_creator.h"
+#include "frontend/menus/select_map_darknes.h"
 
 namespace gravewick {
 namespace {
@@ -20,6 +22,7 @@ constexpr std::array kinds{
     // Companions
 
     // Menus
+    entry_of<menu_button_creator>(), entry_of<select_map_darknes>(),
 
     // The player room
 

@@ -24,4 +24,11 @@ inline constexpr int hud = -1000;
 inline constexpr int over_hud = -1100;
 inline constexpr int dialog = -2000;
 
+// In the menus, where a room's own contents lie at 0.
+inline constexpr int menu_picture = 100;
+inline constexpr int menu_header = -100;
+inline constexpr int menu_note = -110;
+inline constexpr int menu_button = -120;
+inline constexpr int menu_cover = -1500;
+
 }  // namespace gravewick::depths

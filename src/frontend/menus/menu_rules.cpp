@@ -1,0 +1,45 @@
+#include "frontend/menus/menu_rules.h"
+
+#include "baked/rooms.h"
+#include "baked/sounds.h"
+#include "frame/feedback.h"
+#include "frame/profile/profile.h"
+#include "frontend/menus/select_map.h"
+
+namespace gravewick {
+namespace {
+
+room_id room_behind(const game& game) {
+    if (game.room() == room_player && game.choices.last_room) return game.choices.last_room;
+    return game.room() == room_select_map ? room_game_settings : room_main_menu;
+}
+
+}  // namespace
+
+bool menu_covered(game& /*game*/) { return false; }
+
+bool pad_may_leave(game& game) { return !menu_covered(game); }
+
+void menu_click(game& game) {
+    game.audio().stop(snd_shotgun);
+    play_sound(game, snd_shotgun);
+}
+
+void fade_menu_music(game& game, double volume) {
+    constexpr int milliseconds = 900;
+    game.audio().fade(snd_menu, volume, milliseconds);
+}
+
+void go_back(game& game) {
+    menu_click(game);
+    // A chosen map has begun to fade the music out. The desktop's "sound" setting is its full-screen switch.
+    if (game.on(platform_kind::desktop) || setting(game, "sound")) fade_menu_music(game, 1);
+    game.go_to(room_behind(game));
+}
+
+void show_highscores(game& game) {
+    const map_entry* map = game.one<select_map>().shown_map();
+    if (!map || menu_covered(game)) return;
+}
+
+}  // namespace gravewick

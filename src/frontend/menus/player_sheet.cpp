@@ -1,0 +1,63 @@
+#include "frontend/menus/player_sheet.h"
+
+#include "baked/fonts.h"
+#include "baked/mode_room.h"
+#include "baked/survivor.h"
+#include "engine/text.h"
+
+namespace gravewick {
+namespace {
+
+constexpr vec2 record_place{20, 200};
+constexpr double record_width = 260;
+constexpr rect drag_zone{7, 205, 285, 310};
+constexpr double max_scroll = 180;
+constexpr vec2 portrait_place{40, 114};
+constexpr double portrait_scale = 2;
+constexpr double gallons_per_kill = 237.43;
+
+std::string clock_text(const play_time& time) {
+    return std::to_string(time.hours) + ":" + std::to_string(time.minutes) + ":" + std::to_string(time.seconds);
+}
+
+}  // namespace
+
+player_sheet::player_sheet(game& game, const marksmanship& counts) : look(player_outfit(game.profile)) {
+    const profile_state& profile = game.profile;
+    lines = {
+        {10, "Name: ", profile.rank_name},
+        {39, "Rank: ", std::string(rank_title(profile.rank_level))},
+        {66, "Level: ", std::to_string(profile.rank_level)},
+        {92, "XP: ", std::to_string(profile.rank_xp - 1) + " / " + std::to_string(profile.xp_for_next_rank())},
+        {117, "Accuracy: ", number_text(counts.accuracy_()) + "%"},
+        {150, "Time of your life wasted:", "#" + clock_text(profile.time)},
+        {192, "Graveyard population: ", std::to_string(profile.kills)},
+        {221, "Total shots fired: ", std::to_string(counts.shots)},
+        {247, "Blood spilt: ", number_text(profile.kills * gallons_per_kill) + " gallons."},
+    };
+}
+
+void player_sheet::drag(const pointer_state& finger, bool paused) {
+    if (finger.pressed_in(drag_zone) && !paused) {
+        scroll = true;
+        sy = finger.position.y + scrolly;
+    }
+    if (scroll && finger.held && !paused) scrolly = std::clamp(sy - finger.position.y, 0.0, max_scroll);
+    if (!finger.held) scroll = false;
+}
+
+void player_sheet::draw_record(canvas& canvas) const {
+    for (const line& each : lines) {
+        const vec2 place = record_place + vec2{0, each.offset - scrolly};
+        canvas.text(std::string(each.label) + each.value, place,
+                    {.font = font0, .ink = colours::lime, .max_width = record_width});
+        canvas.text(each.label, place, {.font = font0});
+    }
+    canvas.sprite(spr_play_fade, 0, {});
+}
+
+void player_sheet::draw_portrait(canvas& canvas) const {
+    canvas.sprite(spr_player_stand, 0, portrait_place, {.scale = uniform(portrait_scale)});
+}
+
+}  // namespace gravewick

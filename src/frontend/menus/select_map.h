@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include "frame/game_object.h"
+#include "frame/maps.h"
+
+namespace gravewick {
+
+/// The ring of map cards. It is turned by dragging or by its arrows; a tap on the middle card enters that map, or
+/// offers to unlock it. After the playable maps comes one card that only announces a map.
+class select_map final : public game_object {
+public:
+    static constexpr kind_of<select_map, game_object> kind{"select_map"};
+
+    /// Null for the announced one.
+    const map_entry* shown_map() const;
+    /// Neither away for a view that covers the room, nor on its way back.
+    bool in_place() const { return position.y >= start.y; }
+    /// Turns to the previous card at -1 and the next at 1, in the next frame.
+    void turn_soon(int way) { arm(way < 0 ? turn_back : turn_on, 1); }
+
+private:
+    enum slot { turn_back, turn_on, offer };
+
+    struct drag_state {
+        vec2 muse;      ///< Where the finger went down, or last turned the ring.
+        int timer = 0;  ///< Frames held.
+        bool turned = false;
+    };
+
+    /// How the cards stand. Distances are halves of those on the screen.
+    struct card_layout {
+        static constexpr double side_distance = 90;
+        static constexpr double side_scale = 0.7;
+
+        void follow(double dx);
+        void ease_back();
+
+        double cur_x = 0;
+        double prev_x = side_distance;
+        double next_x = side_distance;
+        double cur_scale = 1;
+        double prev_scale = side_scale;
+        double next_scale = side_scale;
+        double cur_alpha = 1;
+    };
+
+    void on_create() override;
+    void on_timer(int slot) override;
+    void on_input() override;
+    void step() override;
+    void draw(canvas& canvas) override;
+
+    bool takes_input() const;
+    bool is_open() const;
+    void turn(int way);
+    void follow_drag(vec2 finger);
+    bool is_tap(vec2 finger) const;
+    void make_way();
+    void choose();
+    void offer_unlock();
+
+    void draw_cards(canvas& canvas) const;
+    void draw_name(canvas& canvas) const;
+    void draw_notices(canvas& canvas) const;
+
+    int entry = 0;
+    bool can_change = true;  ///< Until a map has been chosen.
+    bool ask = false;
+    std::optional<drag_state> drag;
+    card_layout cards;
+};
+
+}  // namespace gravewick
