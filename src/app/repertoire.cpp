@@ -7,6 +7,14 @@
 #include "frame/startup.h"
 #include "frontend/menus/menu_button_creator.h"
 #include "frontend/menus/select_map_darknes.h"
+#include "frontend/player_room/accessory_shop.h"
+#include "frontend/player_room/clothes.h"
+#include "frontend/player_room/perk_shop.h"
+#include "frontend/player_room/player_room_buttons.h"
+#include "frontend/player_room/rank_shower.h"
+#include "frontend/player_room/skills_shower.h"
+#include "frontend/player_room/trophy_panel.h"
+#include "frontend/player_room/weapon_shop.h"
 
 namespace gravewick {
 namespace {
@@ -25,6 +33,8 @@ constexpr std::array kinds{
     entry_of<menu_button_creator>(), entry_of<select_map_darknes>(),
 
     // The player room
+    entry_of<player_room_buttons>(), entry_of<skills_shower>(), entry_of<weapon_shop>(), entry_of<accessory_shop>(),
+    entry_of<perk_shop>(), entry_of<clothes>(), entry_of<trophy_panel>(), entry_of<rank_shower>(),
 
     // Online
 };

@@ -17,6 +17,9 @@ constexpr bool about(double value, double other) { return at_least(value, other)
 /// The nearest whole number. Ties go to the even one, so that easing by halves comes to rest.
 inline int rounded(double value) { return static_cast<int>(std::nearbyint(value)); }
 
+/// An index brought into [0, count), going round at both ends.
+constexpr int wrapped(int index, int count) { return (index % count + count) % count; }
+
 /// The nearest multiple of `grid`.
 inline double snapped(double value, double grid) { return std::nearbyint(value / grid) * grid; }
 

@@ -36,6 +36,12 @@ std::size_t count_characters(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continues_character));
 }
 
+std::string verbatim(std::string_view text) {
+    std::string drawn;
+    for (const char& byte : text) drawn += byte == '#' ? "\uff03" : std::string_view(&byte, 1);
+    return drawn;
+}
+
 void drop_last_character(std::string& text) {
     while (!text.empty() && continues_character(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();

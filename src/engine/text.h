@@ -18,4 +18,10 @@ std::size_t count_characters(std::string_view text);
 
 void drop_last_character(std::string& text);
 
+/// Is drawn as "#" without breaking the line.
+inline constexpr char32_t literal_hash = U'\uff03';
+
+/// For drawing what a player has typed: every "#" becomes `literal_hash`.
+std::string verbatim(std::string_view text);
+
 }  // namespace engine

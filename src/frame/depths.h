@@ -29,6 +29,7 @@ inline constexpr int menu_picture = 100;
 inline constexpr int menu_header = -100;
 inline constexpr int menu_note = -110;
 inline constexpr int menu_button = -120;
+inline constexpr int menu_tabs = -130;
 inline constexpr int menu_cover = -1500;
 
 }  // namespace gravewick::depths

@@ -6,6 +6,7 @@
 #include "baked/fonts.h"
 #include "baked/hud.h"
 #include "baked/sounds.h"
+#include "engine/text.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
 
@@ -164,7 +165,7 @@ void HUD_message::draw_field(canvas& canvas) const {
     const vec2 half_line{0, font2.line_height / 2};
     if (dialog.kind == dialog_kind::text_input) {
         canvas.sprite(spr_promoted, text_field, centre);
-        canvas.text(dialog.string_val, centre + vec2{0, 30},
+        canvas.text(verbatim(dialog.string_val), centre + vec2{0, 30},
                     {.font = font2, .ink = colours::black, .align = text_align::centre, .max_width = typed_width});
     } else if (dialog.kind == dialog_kind::amount) {
         canvas.sprite(spr_promoted, amount_field, centre);

@@ -5,6 +5,7 @@
 #include "frame/feedback.h"
 #include "frame/profile/profile.h"
 #include "frontend/menus/select_map.h"
+#include "frontend/player_room/player_room_buttons.h"
 
 namespace gravewick {
 namespace {
@@ -18,7 +19,10 @@ room_id room_behind(const game& game) {
 
 bool menu_covered(game& /*game*/) { return false; }
 
-bool pad_may_leave(game& game) { return !menu_covered(game); }
+bool pad_may_leave(game& game) {
+    const auto* tabs = game.first<player_room_buttons>();
+    return !menu_covered(game) && (!tabs || tabs->selected);
+}
 
 void menu_click(game& game) {
     game.audio().stop(snd_shotgun);

@@ -4,6 +4,7 @@
 #include "baked/mode_room.h"
 #include "baked/survivor.h"
 #include "engine/text.h"
+#include "frontend/menus/record_texts.h"
 
 namespace gravewick {
 namespace {
@@ -14,26 +15,21 @@ constexpr rect drag_zone{7, 205, 285, 310};
 constexpr double max_scroll = 180;
 constexpr vec2 portrait_place{40, 114};
 constexpr double portrait_scale = 2;
-constexpr double gallons_per_kill = 237.43;
-
-std::string clock_text(const play_time& time) {
-    return std::to_string(time.hours) + ":" + std::to_string(time.minutes) + ":" + std::to_string(time.seconds);
-}
 
 }  // namespace
 
 player_sheet::player_sheet(game& game, const marksmanship& counts) : look(player_outfit(game.profile)) {
     const profile_state& profile = game.profile;
     lines = {
-        {10, "Name: ", profile.rank_name},
+        {10, "Name: ", verbatim(profile.rank_name)},
         {39, "Rank: ", std::string(rank_title(profile.rank_level))},
         {66, "Level: ", std::to_string(profile.rank_level)},
-        {92, "XP: ", std::to_string(profile.rank_xp - 1) + " / " + std::to_string(profile.xp_for_next_rank())},
+        {92, "XP: ", xp_text(profile)},
         {117, "Accuracy: ", number_text(counts.accuracy_()) + "%"},
         {150, "Time of your life wasted:", "#" + clock_text(profile.time)},
         {192, "Graveyard population: ", std::to_string(profile.kills)},
         {221, "Total shots fired: ", std::to_string(counts.shots)},
-        {247, "Blood spilt: ", number_text(profile.kills * gallons_per_kill) + " gallons."},
+        {247, "Blood spilt: ", blood_text(profile)},
     };
 }
 

@@ -30,8 +30,6 @@ constexpr double away_y = -88;
 constexpr double away_speed = 8;
 constexpr double away_fade = 0.1;
 
-constexpr int wrapped(int entry) { return (entry + card_count) % card_count; }
-
 void unlock_map(game& game, const map_entry& map) {
     game.profile.content_m.at(map.entry) = true;
     game.profile.vok_points -= unlock_price;
@@ -83,7 +81,7 @@ void select_map::on_timer(int slot) {
 
 void select_map::turn(int way) {
     play_sound(game(), snd_shotgun_reload);
-    if (can_change) entry = wrapped(entry + way);
+    if (can_change) entry = wrapped(entry + way, card_count);
 }
 
 void select_map::on_input() {
@@ -170,7 +168,7 @@ void select_map::draw_cards(canvas& canvas) const {
     constexpr double far_gap = 180;
     constexpr double far_shrink = 1.5;
     const auto card = [&](int steps, double dx, double size, double opacity) {
-        canvas.sprite(sprite, wrapped(entry + steps), position + vec2{dx, 0},
+        canvas.sprite(sprite, wrapped(entry + steps, card_count), position + vec2{dx, 0},
                       {.scale = uniform(size), .tint = steps == 0 ? colours::white : colours::grey, .alpha = opacity});
     };
     const auto side = [&](int way, double half_distance, double size) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text.h"
 #include "platform/video/utf8.h"
 
 namespace platform {
@@ -55,8 +56,9 @@ double typesetter::lay_out(std::string_view text, const engine::text_style& styl
             widest = std::max(widest, pen.x);
             pen = {0, pen.y + (style.line_height > 0 ? style.line_height : style.font->line_height)};
         } else if (character >= U' ') {
-            letters_.push_back({character, pen});
-            pen.x += face.advance(character) * style.font->size;
+            const char32_t shown = character == engine::literal_hash ? U'#' : character;
+            letters_.push_back({shown, pen});
+            pen.x += face.advance(shown) * style.font->size;
         }
     }
     return widest;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "frontend/player_room/carousel_panel.h"
+
+namespace gravewick {
+
+/// What the weapon shop and the accessory shop have in common: how a ware is chosen, and how it is displayed.
+class ware_shop : public carousel_panel {
+protected:
+    ware_shop(room_tab own_tab, sprite_id pictures, std::span<const ware> catalogue);
+
+    /// The player wants the ware on show.
+    virtual void choose() = 0;
+
+    const ware& on_show() const { return catalogue_[entries_.entry]; }
+    void draw_ware(canvas& canvas, bool owned, std::optional<int> stock = {});
+
+private:
+    void on_tap(vec2 point) final;
+    void read_pad(const gamepad& pad) final;
+
+    std::span<const ware> catalogue_;
+    bool pressx = false;  ///< A went down in this panel, so letting it go chooses.
+    double coin_frame_ = 0;
+};
+
+}  // namespace gravewick
