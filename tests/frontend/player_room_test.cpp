@@ -117,6 +117,16 @@ TEST_F(player_room, pad_b_leaves_the_panel_first_and_then_the_room) {
     EXPECT_EQ(game().room(), room_main_menu);
 }
 
+TEST_F(player_room, a_press_of_a_that_was_abandoned_in_a_shop_is_forgotten) {
+    open(room_tab::weaponry, 100, platform_kind::console);
+    input.set_pad_button(0, pad_button::a, true);
+    tap(pad_button::b);
+    input.set_pad_button(0, pad_button::a, false);
+    run();
+    tap(pad_button::a);
+    EXPECT_FALSE(game().paused());
+}
+
 TEST_F(player_room, a_tab_changed_by_the_pointer_takes_the_focus_from_the_hidden_panel) {
     open(room_tab::weaponry, 100, platform_kind::console);
     drag(on_tabs, {-41});

@@ -17,7 +17,7 @@ public:
     static constexpr kind_of<room_panel, game_object> kind{"room_panel"};
 
     /// The panel reads the gamepad from the next frame on, so the press that gave it the focus does nothing in it.
-    void take_focus();
+    virtual void take_focus();
 
     const room_tab tab;
     bool selected = false;  ///< It has the gamepad's focus.

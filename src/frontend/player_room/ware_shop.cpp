@@ -21,15 +21,19 @@ constexpr vec2 stock_offset{44, 0};
 ware_shop::ware_shop(room_tab own_tab, sprite_id pictures, std::span<const ware> catalogue)
     : carousel_panel(own_tab, pictures, static_cast<int>(catalogue.size())), catalogue_(catalogue) {}
 
+void ware_shop::take_focus() {
+    carousel_panel::take_focus();
+    pressx = false;
+}
+
 void ware_shop::on_tap(vec2 point) {
     if (distance(entries_.picture_box(position), point) < tap_reach) choose();
 }
 
 void ware_shop::read_pad(const gamepad& pad) {
     carousel_panel::read_pad(pad);
-    const bool chosen = (pressx || pad.pressed(pad_button::a)) && pad.released(pad_button::a);
-    pressx = !chosen && (pad.pressed(pad_button::a) || (pressx && pad.held(pad_button::a)));
-    if (chosen) choose();
+    if (pad.pressed(pad_button::a)) pressx = true;
+    if (pad.released(pad_button::a) && std::exchange(pressx, false)) choose();
 }
 
 void ware_shop::draw_ware(canvas& canvas, bool owned, std::optional<int> stock) {

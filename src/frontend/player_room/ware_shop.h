@@ -19,6 +19,7 @@ protected:
     void draw_ware(canvas& canvas, bool owned, std::optional<int> stock = {});
 
 private:
+    void take_focus() final;
     void on_tap(vec2 point) final;
     void read_pad(const gamepad& pad) final;
 
