@@ -4,9 +4,14 @@
 
 #include "baked/rooms.h"
 #include "frame/devices/gamepads.h"
+#include "frame/settings/control_schemes.h"
+#include "frame/settings/layout_creator.h"
 #include "frame/startup.h"
+#include "frontend/credits/credits_screen.h"
+#include "frontend/help/help.h"
 #include "frontend/menus/menu_button_creator.h"
 #include "frontend/menus/select_map_darknes.h"
+#include "frontend/menus/title_scene.h"
 #include "frontend/player_room/accessory_shop.h"
 #include "frontend/player_room/clothes.h"
 #include "frontend/player_room/perk_shop.h"
@@ -30,7 +35,8 @@ constexpr std::array kinds{
     // Companions
 
     // Menus
-    entry_of<menu_button_creator>(), entry_of<select_map_darknes>(),
+    entry_of<menu_button_creator>(), entry_of<select_map_darknes>(), entry_of<title_scene>(),
+    entry_of<control_schemes>(), entry_of<layout_creator>(), entry_of<help>(), entry_of<credits_screen>(),
 
     // The player room
     entry_of<player_room_buttons>(), entry_of<skills_shower>(), entry_of<weapon_shop>(), entry_of<accessory_shop>(),

@@ -43,6 +43,7 @@ void player_sheet::drag(const pointer_state& finger, bool paused) {
 }
 
 void player_sheet::draw_record(canvas& canvas) const {
+    canvas.sprite(spr_record_board, 0, {});
     for (const line& each : lines) {
         const vec2 place = record_place + vec2{0, each.offset - scrolly};
         canvas.text(std::string(each.label) + each.value, place,
