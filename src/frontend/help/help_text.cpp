@@ -17,7 +17,7 @@ constexpr control_help touch_help{
     "      Slide left or right to walk, and up to jump.#"
     "8. The crosshair shows where your bullets will go.#"
     "9. The buy/use button.#"
-    "      It shows up beside anything you can use. Tap it.#"
+    "      It shows up when you stand at something. Tap it.#"
     "10. The shooting and aiming pad.#"
     "      Touch it to aim, and pull out of its ring to fire.",
 
@@ -40,7 +40,7 @@ constexpr control_help desktop_help{
     "      Walk with A and D, and jump with W.#"
     "8. The crosshair follows your mouse.#"
     "9. The buy/use button.#"
-    "      It shows up beside anything you can use. Press E.#"
+    "      It shows up when you stand at something. Press E.#"
     "10. The shooting and aiming pad is for touch screens too.#"
     "      Aim with the mouse, and fire with its left button.",
 
@@ -64,7 +64,7 @@ constexpr control_help console_help{
     "      Push it left or right to walk, and up to jump.#"
     "8. The crosshair shows where your bullets will go.#"
     "9. The buy/use button.#"
-    "      It shows up beside anything you can use. Press A.#"
+    "      It shows up when you stand at something. Press A.#"
     "10. The shooting and aiming pad is your right stick.#"
     "      Aim with it, and fire with RB.",
 
@@ -123,7 +123,7 @@ constexpr std::string_view modes =
     "      When one of you goes down, the others can revive him.";
 
 constexpr std::string_view player_menu =
-    "Press START to see your record: rank, level, XP, kills,#"
+    "Beside the modes is your record: rank, level, XP, kills,#"
     "accuracy, and how much of your life you have wasted here.#"
     "Drag it to read on.##"
     "The PLAYER button at the top left leads to your own room:##"
@@ -151,7 +151,8 @@ constexpr std::string_view normal_zombies =
     "      Special: none";
 
 constexpr std::string_view runners =
-    "THE SHIRTLESS ONES#"
+    "THE CRAZY ONES#"
+    "Half out of their shirts and wholly out of their minds.#"
     "From round 10 on. They run, and they jump: standing on a#"
     "crate will not save you. Shoot them first.#"
     "      Speed: fast#"

@@ -32,12 +32,12 @@ struct swayer {
     double period;
 };
 
-constexpr std::array<swayer, 3> climbers{{{0, {292, 306}, 2, 110}, {1, {222, 284}, 2.5, 84}, {2, {176, 304}, 4, 66}}};
+constexpr std::array<swayer, 3> climbers{{{0, {282, 306}, 2, 110}, {1, {222, 284}, 2.5, 84}, {2, {176, 304}, 4, 66}}};
 
 constexpr vec2 survivor_place{92, 176};
 constexpr double aim = -9;
 constexpr double breath_period = 90;
-constexpr vec2 logo_place{328, 104};
+constexpr vec2 logo_place{326, 102};
 
 constexpr std::array<vec2, 3> bats{{{150, 84}, {176, 96}, {420, 142}}};
 
