@@ -37,7 +37,7 @@ constexpr std::array<swayer, 3> climbers{{{0, {282, 306}, 2, 110}, {1, {222, 284
 constexpr vec2 survivor_place{92, 176};
 constexpr double aim = -9;
 constexpr double breath_period = 90;
-constexpr vec2 logo_place{326, 102};
+constexpr vec2 logo_place{316, 102};
 
 constexpr std::array<vec2, 3> bats{{{150, 84}, {176, 96}, {420, 142}}};
 
