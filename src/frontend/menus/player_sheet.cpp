@@ -26,7 +26,7 @@ player_sheet::player_sheet(game& game, const marksmanship& counts) : look(player
         {66, "Level: ", std::to_string(profile.rank_level)},
         {92, "XP: ", xp_text(profile)},
         {117, "Accuracy: ", number_text(counts.accuracy_()) + "%"},
-        {150, "Time of your life wasted:", "#" + clock_text(profile.time)},
+        {150, "Time of your life wasted:#", clock_text(profile.time)},
         {192, "Graveyard population: ", std::to_string(profile.kills)},
         {221, "Total shots fired: ", std::to_string(counts.shots)},
         {247, "Blood spilt: ", blood_text(profile)},
