@@ -1,0 +1,38 @@
+#include "play/deployables/deployable.h"
+
+#include "frame/dialogs/message.h"
+#include "play/player/player.h"
+#include "play/weapons/handgun.h"
+#include "world/terrain.h"
+
+namespace gravewick {
+
+void carried_object::carry(vec2 carrier, double ahead) {
+    halt(*this);
+    place_at(carrier + vec2{one<handgun>().facing_right() ? ahead : -ahead, 0});
+}
+
+void deployable::step() {
+    constexpr double arms_length = 20;
+    if (!moving) return fall(*this);
+    carry(one<handgun>().position - vec2{0, 2}, arms_length);
+    fits_ = free_at() && fits_here();
+}
+
+void deployable::collide() {
+    if (moving) {
+        on_contact<deployable>([this](const deployable& other) { moving = moving && !other.moving; });
+    } else {
+        on_contact<solid_parent>([this](solid_parent&) { land(*this); });
+    }
+    // What is carried trails a step behind the player, so it is always within his reach.
+    if (!moving && !meets<player>()) return;
+    const bool used = check_use(game(), *this, moving ? "#Click to place" : "#Click to move");
+    if (used && (!moving || fits_)) moving = !moving;
+}
+
+sprite_style deployable::ghost_style() const {
+    return {.scale = {one<handgun>().scale.y, 1}, .tint = fits_ ? colours::green : colours::red, .alpha = 0.7};
+}
+
+}  // namespace gravewick

@@ -1,0 +1,83 @@
+#include "play/figure.h"
+
+#include <array>
+
+#include "baked/survivor.h"
+
+namespace gravewick {
+namespace {
+
+constexpr vec2 kneeling_offset{0, 13};
+constexpr vec2 lying_offset{0, 28};
+constexpr vec2 lying_chest_offset{0, 24};
+constexpr int lying_wounds = 4;
+constexpr double shadow_alpha = 0.3;
+constexpr double shadow_lag = 4;
+
+/// The frames of `spr_player_dead`.
+enum lying_frame { lying_body, lying_front, lying_pants };
+
+sprite_id pants_of(sprite_id pose) {
+    if (pose == spr_player_walk) return spr_player_pants_walk;
+    if (pose == spr_player_walk_back) return spr_player_pants_walk_back;
+    if (pose == spr_player_jump) return spr_player_pants_jump;
+    return pose == spr_player_reviving ? spr_player_pants_reva : spr_player_pants_stand;
+}
+
+void draw_shirt_and_hair(canvas& canvas, const outfit& clothes, vec2 at, const sprite_style& style) {
+    if (clothes.torso != 0) canvas.sprite(spr_player_torso, clothes.torso, at, style);
+    if (clothes.hair != 0) canvas.sprite(spr_hair, clothes.hair, at, style);
+}
+
+}  // namespace
+
+double walk_bob(sprite_id pose, double frame) {
+    constexpr std::array<double, 4> rise{0, 1, 2, 1};
+    const bool walking = pose == spr_player_walk || pose == spr_player_walk_back;
+    return walking ? rise.at(static_cast<std::size_t>(frame + tolerance) % rise.size()) : 0;
+}
+
+void draw_upright(canvas& canvas, const figure& figure, vec2 at, sprite_id pose, double frame) {
+    const sprite_style plain{.scale = figure.scale};
+    canvas.sprite(pose, frame, at, plain);
+    if (const auto dye = figure.clothes.pants) {
+        canvas.sprite(pants_of(pose), frame, at, {.scale = figure.scale, .tint = *dye});
+    }
+    const vec2 chest = at - vec2{0, walk_bob(pose, frame) * figure.scale.y};
+    draw_shirt_and_hair(canvas, figure.clothes, chest, plain);
+    canvas.sprite(spr_player_blood, rounded(figure.hp), chest, plain);
+}
+
+void draw_kneeling(canvas& canvas, const figure& figure, vec2 at, double hand_frame) {
+    draw_upright(canvas, figure, at + kneeling_offset, spr_player_reviving);
+    canvas.sprite(spr_player_reviving_hand, hand_frame, at + kneeling_offset, {.scale = figure.scale});
+}
+
+void draw_lying(canvas& canvas, const figure& figure, vec2 at) {
+    constexpr sprite_style on_its_back{.angle = 90};
+    canvas.sprite(spr_player_dead, lying_body, at + lying_offset);
+    if (const auto dye = figure.clothes.pants) {
+        canvas.sprite(spr_player_dead, lying_pants, at + lying_offset, {.tint = *dye});
+    }
+    draw_shirt_and_hair(canvas, figure.clothes, at + lying_chest_offset, on_its_back);
+    canvas.sprite(spr_player_dead, lying_front, at + lying_offset);
+    canvas.sprite(spr_player_blood, lying_wounds, at + lying_chest_offset, on_its_back);
+}
+
+void draw_shadow(canvas& canvas, const instance& walker, double drop) {
+    constexpr double flattening = 0.8;
+    canvas.sprite(walker.sprite, walker.frame, walker.position + vec2{-shadow_lag, drop},
+                  {.scale = {walker.scale.x, flattening}, .tint = colours::black, .alpha = shadow_alpha});
+}
+
+void draw_gun_shadow(canvas& canvas, const instance& gun) {
+    if (!gun.visible) return;
+    canvas.sprite(gun.sprite, gun.frame, gun.position + vec2{-shadow_lag, 3},
+                  {.scale = gun.scale, .angle = gun.angle, .tint = colours::black, .alpha = shadow_alpha});
+}
+
+void draw_revive_bar(canvas& canvas, vec2 at, double reva) {
+    canvas.bar(rect{-50, -64, 50, -58}.moved(at), reva, colours::white, colours::black, colours::green);
+}
+
+}  // namespace gravewick

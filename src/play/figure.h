@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/ally_parent.h"
+#include "frame/profile/outfit.h"
+
+/// The dressed survivor, as the player, the companions and the menus show him.
+namespace gravewick {
+
+struct figure {
+    outfit clothes{};
+    double hp = ally_parent::full_health;  ///< Wounds show as it falls.
+    vec2 scale{1, 1};
+};
+
+/// How far the upper body, and with it shirt, hair and gun, is raised in that frame of that pose.
+double walk_bob(sprite_id pose, double frame);
+
+void draw_upright(canvas& canvas, const figure& figure, vec2 at, sprite_id pose, double frame = 0);
+void draw_kneeling(canvas& canvas, const figure& figure, vec2 at, double hand_frame);
+/// Always the same way round.
+void draw_lying(canvas& canvas, const figure& figure, vec2 at);
+
+/// The shadow that a walker throws on the wall, `drop` pixels lower than itself.
+void draw_shadow(canvas& canvas, const instance& walker, double drop);
+void draw_gun_shadow(canvas& canvas, const instance& gun);
+
+/// The progress of a revive, from 0 to 100, above whoever lies at `at`.
+void draw_revive_bar(canvas& canvas, vec2 at, double reva);
+
+}  // namespace gravewick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <utility>
+
+#include "frame/game.h"
+
+/// The few rules of motion that everything in a map shares.
+namespace gravewick {
+
+inline constexpr double usual_gravity = 0.5;
+inline constexpr double fastest_fall = 10;
+
+inline bool in_air(const instance& body) { return body.free_at({0, 1}); }
+
+/// Pulls it down unless it stands on something.
+inline void fall(instance& body, double gravity = usual_gravity, double fastest = fastest_fall) {
+    body.gravity = in_air(body) ? gravity : 0;
+    body.set_vspeed(std::min(body.vspeed(), fastest));
+}
+
+/// For small things that are flung about: heavier, and slowed whichever way they fly.
+inline void tumble(instance& body) {
+    fall(body, 1, 2 * fastest_fall);
+    if (body.speed() > fastest_fall) body.set_speed(fastest_fall);
+}
+
+inline void halt(instance& body) {
+    body.gravity = 0;
+    body.set_speed(0);
+}
+
+/// After a contact with something solid: ends a rise or a fall, and closes in on the floor. True if it was a floor.
+inline bool land(instance& body, double longest_drop = 4) {
+    const bool onto_floor = body.vspeed() > 0 && !body.free_at({0, body.vspeed()});
+    if (onto_floor) body.drop_to_contact(longest_drop);
+    body.set_vspeed(0);
+    return onto_floor;
+}
+
+/// Back the way it came, at half the speed.
+inline void rebound(instance& body) { body.launch(body.direction() + 180, body.speed() / 2); }
+
+/// Carries a speed across a pause.
+class pause_memory {
+public:
+    /// The speed to go on with: 0 while play is paused, and afterwards the one it had, unless it was given another.
+    double filter(bool paused, double speed) {
+        if (paused) {
+            if (speed != 0) last_speed = speed;
+            return 0;
+        }
+        const double remembered = std::exchange(last_speed, 0);
+        return speed != 0 ? speed : remembered;
+    }
+    void forget() { last_speed = 0; }
+
+private:
+    double last_speed = 0;
+};
+
+}  // namespace gravewick

@@ -1,0 +1,128 @@
+#include "play/projectiles/flame.h"
+
+#include "baked/effects.h"
+#include "frame/awards/awards.h"
+#include "play/player/player.h"
+#include "play/weapons/handgun.h"
+#include "world/terrain.h"
+#include "world/zombies/zombie.h"
+
+namespace gravewick {
+namespace {
+
+constexpr int least_cap = 50;
+constexpr int cap_per_setting = 25;
+
+constexpr double full_swell = 1.2;
+constexpr double swell_distance = 250;
+constexpr double molotov_size = 1.3;
+constexpr double rise_speed = 1.5;
+constexpr int burning_frames = 10;
+constexpr int chain_frames = 2;
+
+constexpr double lick_damage = 0.001;
+constexpr double molotov_damage = 1;
+constexpr double upgrade_bonus = 0.01;
+constexpr int kill_xp = 2;
+constexpr int trophy_kills = 50;
+
+}  // namespace
+
+void flame::on_create() {
+    const int cap = least_cap + cap_per_setting * (int{match().performance} + int{match().effects});
+    if (++match().flames > cap) return remove();
+
+    const bool from_bottle = source == flame_source::molotov || source == flame_source::floor_flame;
+    sprite = spr_flame;
+    frame = random().whole(0, 1);
+    frame_speed = 0;
+    depth = depths::effect;
+    scale = uniform(source == flame_source::molotov ? molotov_size : random().real(0.25, 0.75));
+    turn_ = random().real(360);
+    alpha = from_bottle ? 1 : random().real(0.2, 0.4);
+}
+
+void flame::make_upgraded() {
+    upgrade = true;
+    tint = colours::aqua;
+}
+
+void flame::set_alight(vec2 at, int frames) {
+    auto& tongue = create<flame>(at, flame_source::burning);
+    tongue.launch(90, rise_speed);
+    tongue.burn_for(frames);
+}
+
+void flame::on_timer(int /*slot*/) {
+    if (source == flame_source::burning && game().at_point<zombie>(position)) {
+        set_alight(nearest<zombie>()->position, chain_frames);
+    }
+    remove();
+}
+
+void flame::step() {
+    switch (source) {
+        case flame_source::flamethrower:
+            if (scale.x < full_swell) scale += uniform(distance(position, one<handgun>().position) / swell_distance);
+            break;
+        case flame_source::molotov:
+            scale -= uniform(0.1);
+            alpha -= 0.1;
+            if (at_most(scale.x, 0)) remove();
+            return;
+        case flame_source::dragonbreath: alpha -= 0.005; break;
+        case flame_source::floor_flame: creep(); break;
+        case flame_source::burning: break;
+    }
+    if (at_most(alpha, 0)) remove();
+}
+
+void flame::creep() {
+    constexpr double drag = 1.3;
+    set_speed(speed() / drag);
+    if (game().at_point<obstacle>(position + vec2{0, 8})) {
+        scale = {random().real(0.5, 0.7), random().real(0.5, 0.7)};
+        alpha -= 0.01;
+    } else {
+        position.y += 4;
+    }
+}
+
+void flame::collide() {
+    // Fire is soft: only its heart is stopped by a wall, so it can lick along a floor.
+    if (auto* wall = game().at_point<obstacle>(position)) {
+        if (source != flame_source::floor_flame || wall->as<player_solid>()) return remove();
+    }
+    visible = source != flame_source::flamethrower || !meets<handgun, player>();
+    on_contact<zombie_parent>([this](zombie_parent& victim) { burn(victim); });
+}
+
+void flame::burn(zombie_parent& victim) {
+    // The tank is a broad target: every flame finds it twice, though only once as a flame kill.
+    const bool twice = victim.burns_twice();
+    if (source == flame_source::flamethrower) {
+        scorch(victim, true);
+        if (twice) scorch(victim, false);
+    } else {
+        victim.hp -= lick_damage * (twice ? 2 : 1) + (source == flame_source::molotov ? molotov_damage : 0);
+    }
+}
+
+void flame::scorch(zombie_parent& victim, bool as_flame_kill) {
+    const double heat = match().level / 200.0 + one<player>().skill(skill_id::pyro) / 100;
+    if (upgrade) victim.hp -= heat + upgrade_bonus;
+    if (victim.is_dead()) {
+        earn_xp(game(), kill_xp);
+        count_kill(game());
+        if (as_flame_kill && ++match().flame_kills >= trophy_kills) award_trophy(game(), trophy_id::you_smell_that);
+    }
+    set_alight(victim.position + vec2{0, random().scatter(5, 5)}, burning_frames);
+    victim.hp -= heat;
+}
+
+void flame::draw(canvas& canvas) {
+    canvas.sprite(sprite, frame, position,
+                  {.scale = scale, .angle = turn_, .tint = tint, .alpha = alpha, .blend = blend_mode::add});
+}
+
+}  // namespace gravewick

@@ -1,0 +1,87 @@
+#include "play/projectiles/grenade.h"
+
+#include "baked/effects.h"
+#include "baked/sounds.h"
+#include "frame/awards/awards.h"
+#include "play/effects/one_shots.h"
+#include "play/player/player.h"
+#include "play/projectiles/flame.h"
+#include "world/terrain.h"
+#include "world/zombies/zombie_parent.h"
+
+namespace gravewick {
+namespace {
+
+constexpr double grenade_weight = 2.4;
+constexpr double player_reach = 20;
+constexpr double warning_range = 200;
+constexpr int warning_frame = 1;
+
+constexpr int fan_flames = 18;
+constexpr int floor_flames = 10;
+constexpr double fan_step = 10;
+constexpr double fan_speed = 5;
+
+}  // namespace
+
+grenade::grenade(bool molotov) : thrown_object(molotov ? spr_molotow : spr_grenade, grenade_weight), molo(molotov) {}
+
+void grenade::step() {
+    set_speed(flight_speed_.filter(paused(), speed()));
+    frame_speed = paused() ? 0 : 1;
+    if (paused()) return halt(*this);
+    physic_step();
+    if (--xplode_alarm <= 0) detonate_in(1);
+}
+
+void grenade::collide() {
+    if (xplode) return;
+    if (molo && meets<obstacle, zombie_parent>()) detonate_in(1);
+    on_contact<obstacle>([this](obstacle&) { physic_collision_solid(); });
+}
+
+void grenade::on_timer(int /*slot*/) {
+    if (molo) {
+        burst_into_flames();
+    } else {
+        blast();
+    }
+}
+
+void grenade::blast() {
+    if (!xplode) create<explosion>(position);
+    blow_up(1);
+    visible = false;
+    if (!reaches_player(player_reach)) return;
+
+    auto& hero = one<player>();
+    hero.health.wound(game().has_perk(perk_id::grenade_juggernaut) ? 0.5 : 1);
+    if (rounded(hero.hp) <= 0) award_trophy(game(), trophy_id::dumbass);
+}
+
+void grenade::burst_into_flames() {
+    alert_zombies_to_blast(game());
+    play_sound(game(), snd_molotow);
+    const bool on_the_ground = !free_at({0, 8});
+    for (int index = 0; index < fan_flames; ++index) {
+        create<flame>(position - vec2{0, 5}, flame_source::molotov).launch(index * fan_step, fan_speed);
+        if (!on_the_ground || index >= floor_flames) continue;
+        auto& creeper = create<flame>(position, flame_source::floor_flame);
+        creeper.set_direction(random().one_of({0, 180}));
+        creeper.set_speed(random().one_of({5, 8, 2}));
+    }
+    remove();
+}
+
+void grenade::draw(canvas& canvas) {
+    canvas.sprite(sprite, frame, previous, {.angle = image_anglee, .alpha = 0.3});
+    canvas.sprite(sprite, frame, position, {.angle = image_anglee});
+
+    const vec2 hero = one<player>().position;
+    canvas.sprite(spr_grenade_warning, warning_frame, position,
+                  {.scale = {1, position.x < hero.x ? -1.0 : 1.0},
+                   .angle = direction_to(position, hero) - 180,
+                   .alpha = 1 - std::abs(position.x - hero.x) / warning_range});
+}
+
+}  // namespace gravewick

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "play/physics.h"
+#include "play/projectiles/thrown_object.h"
+
+namespace gravewick {
+
+/// A launcher shell. It blows at its first contact, and again in every frame in which its blast touches something.
+class grenade2 final : public thrown_object {
+public:
+    static constexpr kind_of<grenade2, thrown_object> kind{"grenade2"};
+    grenade2();
+
+    static void fire(gravewick::game& game, vec2 from, double direction, bool by_player);
+    /// A blast in the next frame that spares the player.
+    static void blast_at(gravewick::game& game, vec2 at) { game.create<grenade2>(at).detonate_in(1); }
+
+private:
+    void on_animation_end() override;
+    void on_timer(int slot) override;
+    void step() override;
+    void collide() override;
+    void draw(canvas& canvas) override;
+    void punish_or_reward_the_player();
+
+    bool players_own_ = false;
+    pause_memory flight_speed_;
+};
+
+}  // namespace gravewick

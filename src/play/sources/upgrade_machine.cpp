@@ -1,0 +1,47 @@
+#include "play/sources/upgrade_machine.h"
+
+#include "baked/objects.h"
+#include "baked/sounds.h"
+#include "frame/dialogs/message.h"
+#include "play/weapons/handgun.h"
+
+namespace gravewick {
+namespace {
+
+constexpr int cost = 1500;
+constexpr double hum_speed = 0.3;
+constexpr int first_bgv23_magazine = 10;
+
+bool can_be_upgraded(const handgun& hands) {
+    if (hands.katana_in_use() || hands.weapon.upgraded) return false;
+    return hands.weapon.id == weapon_id::chainsaw ? !hands.blades.saw_upgraded : hands.weapon.id != weapon_id::bgv23;
+}
+
+void upgrade(handgun& hands) {
+    gun improved{hands.weapon.id, hands.weapon.has_upgraded_form()};
+    if (improved.id == weapon_id::chainsaw) hands.blades.saw_upgraded = true;
+    if (improved.id == weapon_id::bgv33) {
+        improved.id = weapon_id::bgv23;
+        hands.ammo.bul(improved.id) = first_bgv23_magazine;
+    }
+    hands.replace_held_gun(improved);
+    hands.max_ammo();
+}
+
+}  // namespace
+
+upgrade_machine::upgrade_machine() {
+    sprite = spr_upgrade_machine;
+    frame_speed = hum_speed;
+    depth = depths::furniture;
+}
+
+void upgrade_machine::draw(canvas& canvas) {
+    game_object::draw(canvas);
+    auto& hands = one<handgun>();
+    if (!can_be_upgraded(hands) || !offer_for_sale(game(), *this, cost)) return;
+    upgrade(hands);
+    play_sound(game(), snd_buy);
+}
+
+}  // namespace gravewick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/catalogue.h"
+
+namespace gravewick {
+
+class handgun;
+class zombie_parent;
+
+/// The katana and the chainsaw.
+class melee {
+public:
+    explicit melee(handgun& hands) : hands_(hands) {}
+
+    void swing();
+    void cut();
+    /// One frame of contact while `melee_attack` is set.
+    void strike(zombie_parent& victim);
+    void on_play_end(engine::sprite_id ended, bool trigger_held);
+    /// The chainsaw's sounds and running chain.
+    void run_engine();
+
+    engine::sprite_id saw_sprite() const;
+    bool saw_shows() const;
+    bool katana_shows() const;
+
+    bool melee_attack = false;  ///< A swing or the chain is cutting.
+    bool saw_upgraded = false;
+
+private:
+    double damage_of_contact(zombie_parent& victim);
+    void spatter(const zombie_parent& victim, double turn) const;
+    void count_kill();
+
+    handgun& hands_;
+    bool melee_canhit = true;  ///< The first touch of a swing hits harder, and is heard.
+    bool bloody = false;       ///< The chainsaw has tasted blood.
+    int axe_kills = 0;
+    int saw_kills = 0;
+};
+
+}  // namespace gravewick

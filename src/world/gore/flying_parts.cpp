@@ -1,0 +1,71 @@
+#include "world/gore/flying_parts.h"
+
+#include "baked/zombies.h"
+#include "frame/feedback.h"
+#include "play/projectiles/grenade2.h"
+#include "world/gore/blood.h"
+#include "world/terrain.h"
+
+namespace gravewick {
+namespace {
+
+constexpr double spin = 7;
+constexpr double fade_step = 0.2;
+constexpr int most_gore_for_a_head = 6;
+constexpr double neck_direction = -45;
+
+}  // namespace
+
+void flying_part::fly_off(sprite_id picture, int frames_until_fading) {
+    sprite = picture;
+    frame_speed = 0;
+    depth = depths::projectile;
+    set_direction(random().real(180));
+    set_speed(random().real(4, 7));
+    arm(lasts, frames_until_fading);
+    if (!in_view()) remove();
+}
+
+void flying_part::step() {
+    if (paused()) return halt(*this);
+    tumble(*this);
+    rotate += spin;
+    if (!armed(lasts)) alpha -= fade_step;
+    if (at_most(alpha, 0)) remove();
+}
+
+void flying_part::collide() {
+    on_contact<obstacle>([this](obstacle&) { rebound(*this); });
+}
+
+void flying_part::draw(canvas& canvas) {
+    canvas.sprite(sprite, frame, position, {.angle = rotate, .tint = tint, .alpha = alpha});
+}
+
+bloodyhead::bloodyhead(head_frame whose, colour colori) {
+    frame = code_of(whose);
+    tint = colori;
+}
+
+void bloodyhead::on_create() {
+    const bool unwanted = ++match().gore_count > most_gore_for_a_head || !match().flyingheads;
+    fly_off(spr_bloody_head, 30);
+    if (unwanted) remove();
+}
+
+void bloodyhead::step() {
+    flying_part::step();
+    if (!paused()) spurt_blood(game(), position, rotate + neck_direction, match().performance ? 20 : 5);
+}
+
+void bloodyhead::on_destroy() {
+    --match().gore_count;
+    if (game().has_perk(perk_id::xpl_bullets)) grenade2::blast_at(game(), position);
+}
+
+void swat_shield::on_create() {
+    fly_off(spr_swat_shield, 15);
+    play_vibration(game(), haptic::tick);
+}
+
+}  // namespace gravewick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/game_object.h"
+#include "world/zombies/zombie_types.h"
+
+namespace gravewick {
+
+/// Something knocked off a zombie: it flies up spinning, bounces, and fades.
+class flying_part : public game_object {
+protected:
+    void fly_off(sprite_id picture, int frames_until_fading);
+
+    void step() override;
+    void collide() override;
+    void draw(canvas& canvas) override;
+
+    double rotate = 0;
+
+private:
+    enum slot { lasts };
+};
+
+/// With the XPL-Bullets perk it blows up when it goes, even one that there was no room to show.
+class bloodyhead final : public flying_part {
+public:
+    static constexpr kind_of<bloodyhead, flying_part> kind{"bloodyhead"};
+    explicit bloodyhead(head_frame whose = head_frame::ordinary, colour colori = colours::white);
+
+private:
+    void on_create() override;
+    void step() override;
+    void on_destroy() override;
+};
+
+class swat_shield final : public flying_part {
+public:
+    static constexpr kind_of<swat_shield, flying_part> kind{"swat_shield"};
+
+private:
+    void on_create() override;
+};
+
+}  // namespace gravewick

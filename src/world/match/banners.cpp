@@ -1,0 +1,72 @@
+#include "world/match/banners.h"
+
+#include "baked/fonts.h"
+#include "baked/hud.h"
+
+namespace gravewick {
+namespace {
+
+constexpr double margin = 16;
+constexpr double fade_distance = 100;
+constexpr double gone = -10;
+constexpr double later_start = 240;
+
+/// Moves a banner on, and returns whether it is still running.
+bool slide(double& place, double speed, double next_start) {
+    place -= speed;
+    if (place >= gone) return true;
+    place = next_start;
+    return false;
+}
+
+}  // namespace
+
+void banners::draw(game& game, canvas& canvas) {
+    match_signals& signals = game.match.signals;
+    if (signals.new_round) draw_round(game, canvas);
+    if (signals.new_gun) draw_new_gun(signals, canvas);
+    if (signals.promoted) draw_promotion(signals, canvas);
+}
+
+/// It stands and pales from red to white, then slides off to the left.
+void banners::draw_round(game& game, canvas& canvas) {
+    constexpr double standing_place = 300;
+    match_signals& signals = game.match.signals;
+    const double hold = std::max(0.0, signals.xx - standing_place);
+    canvas.text("ROUND " + std::to_string(game.match.level),
+                game.view_corner + vec2{margin + signals.xx - hold, view_size.y - 66},
+                {.font = font1,
+                 .ink = mix(colours::white, colours::red, std::min(1.0, hold / fade_distance)),
+                 .alpha = signals.xx / fade_distance,
+                 .shadow = {3, 2},
+                 .max_width = view_size.x - standing_place - margin - 4});
+    signals.new_round = slide(signals.xx, game.paused() ? 0 : 3, match_signals{}.xx);
+}
+
+void banners::draw_new_gun(match_signals& signals, canvas& canvas) {
+    canvas.text(signals.newgun_name, canvas.view().top_left() + vec2{margin + new_gun_x, 136},
+                {.font = font_mapname,
+                 .alpha = new_gun_x / fade_distance,
+                 .outline = 1,
+                 .scale = uniform(0.25 + new_gun_x / 200),
+                 .angle = 2});
+    signals.new_gun = slide(new_gun_x, 5, later_start);
+}
+
+void banners::draw_promotion(match_signals& signals, canvas& canvas) {
+    const vec2 top_centre = canvas.view().top_left() + vec2{view_centre.x, 0};
+    const double alpha = xxx / fade_distance;
+    if (signals.cup != cup_level::none) {
+        canvas.sprite(spr_pokaali, code_of(signals.cup), top_centre + vec2{0, 76},
+                      {.scale = uniform(1.5), .alpha = alpha});
+    }
+    canvas.text(signals.promotion, top_centre + vec2{0, 86},
+                {.font = font1,
+                 .alpha = alpha,
+                 .align = text_align::centre,
+                 .shadow = {0, 4},
+                 .max_width = view_size.x - 2 * margin});
+    signals.promoted = slide(xxx, 3, later_start);
+}
+
+}  // namespace gravewick

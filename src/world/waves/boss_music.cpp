@@ -1,0 +1,48 @@
+#include "world/waves/boss_music.h"
+
+#include "frame/maps.h"
+#include "play/player/player.h"
+#include "world/waves/spawners.h"
+#include "world/zombies/tank.h"
+
+namespace gravewick {
+namespace {
+
+constexpr int fade_milliseconds = 900;
+constexpr int entrance_delay = 30;
+constexpr int aftermath_frames = 50;
+
+}  // namespace
+
+void boss_music::on_create() {
+    const map_entry* map = current_map(game());
+    map_music = (map ? *map : maps.front()).map_music;
+    audio().fade(map_music, 0, fade_milliseconds);
+    arm(enter_tank, entrance_delay);
+}
+
+void boss_music::on_timer(int slot) {
+    if (slot == enter_tank) {
+        audio().stop(map_music);
+        audio().loop(snd_music_boss);
+        if (const instance* gate = entrance_nearest(game(), one<player>().position)) create<tank>(gate->position);
+        return;
+    }
+    audio().stop(snd_music_boss);
+    audio().set_volume(map_music, 0);
+    audio().loop(map_music);
+    audio().fade(map_music, 1, fade_milliseconds);
+    remove();
+}
+
+void boss_music::wind_down() {
+    audio().fade(snd_music_boss, 0, fade_milliseconds);
+    arm(back_to_map_music, aftermath_frames);
+}
+
+void end_boss_round(game& game) {
+    game.match.next_boss = game.match.level + game.random().whole(6, 10);
+    if (auto* director = game.first<boss_music>()) director->wind_down();
+}
+
+}  // namespace gravewick

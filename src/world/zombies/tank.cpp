@@ -1,0 +1,137 @@
+#include "world/zombies/tank.h"
+
+#include <array>
+
+#include "baked/hud.h"
+#include "baked/sounds.h"
+#include "baked/zombies.h"
+#include "frame/awards/awards.h"
+#include "play/player/player.h"
+#include "play/projectiles/grenade.h"
+#include "play/projectiles/grenade2.h"
+#include "play/projectiles/meat_bait.h"
+#include "world/drops/pickup_powerup.h"
+#include "world/gore/blood.h"
+#include "world/gore/headshotdead_zombie.h"
+#include "world/terrain.h"
+#include "world/waves/boss_music.h"
+#include "world/zombies/zombie.h"
+
+namespace gravewick {
+
+struct tank_skin {
+    int from_round;
+    sprite_id sprite;
+    sprite_id corpse;
+    double size;
+};
+
+namespace {
+
+constexpr std::array<tank_skin, 3> skins{{
+    {0, spr_tank, spr_tank_die, 1},
+    {15, spr_tank2, spr_tank2_dies, 1.1},
+    {24, spr_tank3, spr_tank3_dies, 1.2},
+}};
+
+constexpr double hp_per_round = 30;
+constexpr double hp_per_companion = 3;
+constexpr double plod_speed = 1;
+constexpr double rage_speed_gain = 0.4;
+constexpr double stride_speed = 0.2;
+constexpr double neck_height = 8;
+constexpr double sight_margin = 32;
+
+}  // namespace
+
+void tank::on_create() {
+    skin = skins.data();
+    for (const tank_skin& each : skins) {
+        if (match().level >= each.from_round) skin = &each;
+    }
+    sprite = skin->sprite;
+    girth = skin->size;
+    scale = uniform(skin->size);
+    rise(match().level * hp_per_round + match().bots * hp_per_companion, plod_speed);
+    play_sound(game(), snd_tank_scream);
+    make_room();
+}
+
+void tank::make_room() {
+    if (auto* straggler = furthest<zombie>()) straggler->remove();
+}
+
+int tank::retarget_period() const { return game().count<ally_parent>() > 1 ? 10 : 0; }
+
+bool tank::take_head_hit(vec2 at, double /*flying_toward*/) {
+    if (at.y < position.y - neck_height) lose_hp_to_head_hit();
+    return false;
+}
+
+void tank::step() {
+    if (hp < start_hp / 2 && !std::exchange(going_faster, true)) {
+        play_sound(game(), snd_tank_scream);
+        prevspeedi += rage_speed_gain;
+    }
+    if (paused()) {
+        stand_still();
+        return adjust_pace();
+    }
+    suffer_blasts();
+    if (is_dead()) return remove();
+
+    frame_speed = stride_speed;
+    if (const auto* bait = first<meat_bait>()) turn_toward(bait->position.x);
+    fall(*this);
+    walk();
+    climb_steps(speedi);
+    chase<solid>();
+    turn_at_walls();
+    adjust_pace();
+}
+
+/// In every frame of a blast, and through walls.
+void tank::suffer_blasts() {
+    if (blast_within<grenade>(2)) lose_hp_to_grenade(3);
+    if (blast_within<grenade2>(1)) lose_hp_to_shell(1);
+    if (blast_within<meat_bait>(20)) lose_hp_to_bait(5);
+}
+
+void tank::collide() {
+    // It lands on the floors that zombies fall through, but walks through such walls as they do.
+    auto* floor = game().overlapping<player_solid>(box());
+    if (floor && vspeed() > 0 && !floor->box().overlaps(box().moved({0, previous.y - position.y}))) {
+        position.y = previous.y;
+        land(*this, fastest_fall + 1);
+    }
+    zombie_parent::collide();
+}
+
+void tank::draw(canvas& canvas) {
+    if (!view().grown(sight_margin).contains(position)) return draw_pointer(canvas);
+    draw_body(canvas);
+    draw_frost(canvas);
+    draw_health_bar(canvas);
+}
+
+void tank::draw_pointer(canvas& canvas) const {
+    const vec2 centre = view().centre();
+    const double toward = direction_to(centre, position);
+    const double upright = position.x < one<player>().position.x ? -0.5 : 0.5;
+    canvas.sprite(spr_arrow, 0, centre,
+                  {.scale = uniform(1.5), .angle = toward, .tint = colours::purple, .shift = {60, 0}});
+    canvas.sprite(sprite, frame, centre, {.scale = {0.5, upright}, .angle = toward, .shift = {220, 0}});
+}
+
+void tank::on_destroy() {
+    if (skin == &skins.back()) award_trophy(game(), trophy_id::tank_dispencer);
+    end_boss_round(game());
+    settle_death();
+    match().money += bounty();
+    create<pickup_powerup>(position, random().one_of({powerup_kind::max_ammo, powerup_kind::health}));
+    if (!in_view()) return;
+    if (!died_in_xplode) create<headshotdead_zombie>(position, skin->corpse, scale);
+    create<blood_on_wall>(position);
+}
+
+}  // namespace gravewick

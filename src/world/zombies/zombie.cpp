@@ -1,0 +1,256 @@
+#include "world/zombies/zombie.h"
+
+#include <array>
+
+#include "baked/sounds.h"
+#include "baked/zombies.h"
+#include "frame/awards/awards.h"
+#include "play/effects/one_shots.h"
+#include "play/player/player.h"
+#include "play/projectiles/grenade.h"
+#include "play/projectiles/grenade2.h"
+#include "play/projectiles/meat_bait.h"
+#include "world/drops/money_drop.h"
+#include "world/drops/pickup_powerup.h"
+#include "world/gore/blood.h"
+#include "world/gore/flying_parts.h"
+#include "world/gore/gore_chunk.h"
+#include "world/gore/headshotdead_zombie.h"
+#include "world/terrain.h"
+#include "world/zombies/spit.h"
+
+namespace gravewick {
+namespace {
+
+constexpr double doctor_hp = 200;
+constexpr double unshielded_speed = 3;
+constexpr int unique_odds = 25;
+constexpr int rare_odds = 150;
+constexpr double rare_toughness = 3;
+constexpr double rare_haste = 1.2;
+constexpr double rare_size = 1.1;
+
+constexpr double neck_height = 8;
+constexpr double blown_apart_hp = -10;
+constexpr double blast_hurt = 5;
+constexpr double blood_loss = 0.2;
+constexpr int relocation_frames_per_zombie = 20;
+
+constexpr double spit_play_speed = 0.3;
+constexpr double nearest_spit = 25;
+constexpr double furthest_spit = 200;
+
+constexpr std::array cloth_colours{colours::white,  colours::red,  colours::green,    colours::navy,
+                                   colours::yellow, colours::grey, colours::dark_grey};
+constexpr std::array<sound_id, 6> groans{snd_groan1, snd_groan2, snd_groan3, snd_groan4, snd_groan5, snd_groan6};
+
+double pace_of_round(game& game) {
+    const int round = game.match.level;
+    return game.random().one_of({1.0, 1.5}) + (round >= 5 ? 0.5 : 0) + (round >= 10 ? 0.6 : 0);
+}
+
+double hp_of_round(const match_state& match) { return match.level + match.bots + rounded(match.level / 3.0); }
+
+int count_fatsos(game& game) {
+    int fatsos = 0;
+    for (const zombie& each : game.all<zombie>()) fatsos += each.type == zombie_type::fat ? 1 : 0;
+    return fatsos;
+}
+
+}  // namespace
+
+void zombie::on_create() {
+    ++match().active_zombies;
+    ++match().total_zombies;
+    random().reseed();
+    type = wanted_ ? *wanted_ : choose_zombie_type(game(), count_fatsos(game()));
+    dress();
+
+    const zombie_type_row& row = row_of(type);
+    double pace = row.speed.value_or(pace_of_round(game()));
+    double full_hp = type == zombie_type::doctor ? doctor_hp : hp_of_round(match()) * row.toughness;
+    if (random().one_in(rare_odds)) {
+        colori = pants = colours::white;
+        tint = colours::lime;
+        scale = uniform(rare_size);
+        pace *= rare_haste;
+        full_hp *= rare_toughness;
+    }
+    rise(full_hp, pace);
+    leghp = hp_of_round(match()) / 10;
+    shield = type == zombie_type::swat;
+
+    arm(bleed, 5);
+    if (type == zombie_type::spitter) arm(try_to_spit, 30);
+    if (type == zombie_type::doctor) {
+        dir = zombie_dir::right;
+        play_sound(game(), snd_evil_laught);
+    }
+}
+
+void zombie::dress() {
+    const bool civilian = type == zombie_type::civilian;
+    uniikki = civilian && random().one_in(unique_odds);
+    wear(civilian ? choose_civilian_look(game(), uniikki) : *row_of(type).look);
+    if (uniikki) return;
+    colori = random().pick(cloth_colours);
+    pants = random().pick(cloth_colours);
+}
+
+void zombie::wear(const zombie_look& look) {
+    look_ = &look;
+    sprite = headless && look.headless ? look.headless : look.whole;
+}
+
+int zombie::retarget_period() const { return match().alive_bots > 0 ? 60 : 0; }
+
+void zombie::on_timer(int slot) {
+    switch (slot) {
+        case bleed: return lose_blood();
+        case try_to_spit: return start_spitting();
+        case blast_damage: return take_blast_damage();
+        default: return zombie_parent::on_timer(slot);
+    }
+}
+
+void zombie::step() {
+    if (paused()) {
+        stand_still();
+        return adjust_pace();
+    }
+    if (hp <= blown_apart_hp) blow_apart();
+    if (is_dead()) return remove();
+    if (--alarmi5 <= 0) {
+        arm(relocate, 1);
+        alarmi5 = relocation_frames_per_zombie * game().count<zombie_parent>();
+    }
+
+    frame_speed = look_ == &spitting_look ? spit_play_speed : look_ == &splitting_look ? 1 : speedi / 5;
+    fall(*this);
+    walk();
+    climb_steps(speedi + 2);
+    chase<solid_parent>();
+    if (type == zombie_type::crazy) jump_at_target();
+    turn_at_walls();
+    if (position.x < map_left_limit && dir == zombie_dir::left) dir = zombie_dir::right;
+    adjust_pace();
+}
+
+void zombie::jump_at_target() {
+    constexpr double reach = 50;
+    constexpr double jump_speed = 8;
+    // Two who stand on one floor may be a fraction of a pixel apart.
+    const bool below_it = target().position.y < position.y - 1 && dt_to_enemy < reach;
+    if (below_it && !in_air(*this) && free_at({-32, -60}) && free_at({32, -60})) set_vspeed(-jump_speed);
+}
+
+void zombie::on_animation_end() {
+    if (look_ == &spitting_look) release_spit();
+    if (look_ != &splitting_look) return;
+    ++match().crawlers;
+    legless = true;
+    body = spr_crawler_mask.mask;
+    scale.y = 1;
+    wear(crawler_look);
+}
+
+void zombie::start_spitting() {
+    arm(try_to_spit, random().real(120, 150));
+    const bool in_range = dt_to_enemy > nearest_spit && dt_to_enemy < furthest_spit;
+    if (!in_range || is_lured() || !line_clear_of<solid_parent>(target().position)) return;
+    wear(spitting_look);
+    frame = 0;
+    speedi = 0;
+}
+
+void zombie::release_spit() {
+    create<spit>(position - vec2{0, neck_height}, direction_to(position, target().position));
+    wear(*row_of(type).look);
+}
+
+bool zombie::take_head_hit(vec2 at, double flying_toward) {
+    constexpr rect small_skull = rect::around({0, -16}, uniform(3));
+    constexpr double through = 20;
+    const head_zone zone = row_of(type).head;
+    const vec2 onward = heading(flying_toward, through);
+    const bool hit = zone == head_zone::pinpoint ? crosses(at - onward, at + onward, small_skull.moved(position))
+                                                 : zone == head_zone::above_neck && at.y < position.y - neck_height;
+    if (!hit) return false;
+    lose_hp_to_head_hit();
+    if (std::exchange(headless, true)) return false;
+    create<bloodyhead>({position.x, at.y}, look_->head, tint);
+    wear(*look_);
+    return true;
+}
+
+void zombie::take_leg_hit() {
+    if (type != zombie_type::civilian || uniikki || legless || look_ == &splitting_look) return;
+    if (--leghp > 0 || is_dead()) return;
+    wear(splitting_look);
+    frame = 0;
+}
+
+void zombie::take_blast_damage() {
+    const auto in_the_open = [this](const instance* blast) {
+        return blast && line_clear_of<solid_parent>(blast->position);
+    };
+    if (paused() && is_dead()) return;
+    if (in_the_open(blast_within<grenade>(2))) lose_hp_to_grenade(blast_hurt);
+    if (in_the_open(blast_within<grenade2>(1))) lose_hp_to_shell(blast_hurt);
+    if (blast_within<meat_bait>(5)) lose_hp_to_bait(blast_hurt);
+}
+
+void zombie::lose_blood() {
+    arm(bleed, random().real(1, 6));
+    if (!headless || !match().bloodandgore) return;
+    hp -= blood_loss;
+    if (visible) spurt_blood(game(), position - vec2{0, 5}, 90, 20);
+}
+
+void zombie::drop_shield() {
+    shield = false;
+    create<swat_shield>(position);
+    speedi = prevspeedi = unshielded_speed;
+}
+
+void zombie::draw(canvas& canvas) {
+    draw_body(canvas);
+    for (const auto& [cloth, dye] : {std::pair(look_->clothes.torso, colori), std::pair(look_->clothes.pants, pants)}) {
+        if (dye != colours::white) canvas.sprite(cloth, frame, position, {.scale = scale, .tint = dye});
+    }
+    draw_frost(canvas);
+    if (shield && hp <= match().level) drop_shield();
+    if (shield) canvas.sprite(spr_swat_shield, 0, position, {.scale = scale});
+    if (type == zombie_type::doctor) draw_health_bar(canvas);
+}
+
+void zombie::on_destroy() {
+    --match().active_zombies;
+    --match().total_zombies;
+    if (type == zombie_type::doctor && is_dead()) award_trophy(game(), trophy_id::my_money);
+    if (in_air(*this) && free_at({0, 16})) award_trophy(game(), trophy_id::air_kill);
+    settle_death();
+    leave_rewards();
+    if (random().one_in(5)) play_sound_at(game(), random().pick(groans), position);
+    if (visible && in_view()) leave_remains();
+}
+
+void zombie::leave_rewards() {
+    create<money_drop>(position, money_kind::coin, bounty());
+    create<money_drop>(position, money_kind::banknote, bounty());
+    maybe_drop_powerup(game(), position, one<player>().skill(skill_id::luck));
+}
+
+void zombie::leave_remains() {
+    if (type == zombie_type::doctor) create<poof>(position);
+    if (type == zombie_type::fat) burst_into_gore(game(), position, 5);
+    if (look_->corpse && !died_in_xplode) {
+        const sprite_id fallen = headless && look_->headless_corpse ? look_->headless_corpse : look_->corpse;
+        auto& corpse = create<headshotdead_zombie>(position, fallen, scale);
+        corpse.tint = tint;
+        corpse.dress(look_->corpse_clothes, colori, pants);
+    }
+    create<blood_on_wall>(position);
+}
+
+}  // namespace gravewick

@@ -1,0 +1,233 @@
+#include "world/zombies/zombie_parent.h"
+
+#include "baked/hud.h"
+#include "baked/sounds.h"
+#include "frame/debug/debug_check_text.h"
+#include "play/effects/one_shots.h"
+#include "play/figure.h"
+#include "play/physics.h"
+#include "play/player/player.h"
+#include "play/projectiles/meat_bait.h"
+#include "world/gore/gore_chunk.h"
+#include "world/objects/jumper.h"
+#include "world/objects/spaceshot.h"
+#include "world/terrain.h"
+#include "world/waves/spawners.h"
+
+namespace gravewick {
+namespace {
+
+constexpr int bite_period = 10;
+constexpr int wander_period = 100;
+constexpr int measure_period = 12;
+
+constexpr double frost_slowing = 1.5;
+constexpr double step_height = 8;
+constexpr double wall_reach = 5;
+constexpr double catch_up_margin = 100;
+constexpr double catch_up_speed = 10;
+
+constexpr double stuck_radius = 20;
+constexpr double lost_distance = 500;
+constexpr double near_spot = 60;
+
+constexpr int blast_kill_xp = 2;
+constexpr int kill_points = 10;
+
+}  // namespace
+
+void zombie_parent::rise(double full_hp, double pace) {
+    body = rect{sprite->mask.left, walker_body.top, sprite->mask.right, walker_body.bottom};
+    depth = depths::zombie;
+    hp = start_hp = full_hp;
+    speedi = prevspeedi = pace;
+
+    const int wait = random().whole(3, 6);
+    place_at(position - vec2{static_cast<double>(wait), 0});
+    frame = wait;
+    arm(wander, 25);
+    arm(first_relocation, 60);
+    arm(measure, 5);
+    arm(choose_target, 10);
+}
+
+ally_parent& zombie_parent::target() {
+    if (!enemy || type == zombie_type::doctor) enemy = one<player>();
+    return *enemy;
+}
+
+void zombie_parent::freeze() {
+    if (std::exchange(frozen, true)) return;
+    speedi /= frost_slowing;
+    prevspeedi /= frost_slowing;
+}
+
+void zombie_parent::bite() {
+    play_sound_at(game(), snd_bite, position);
+    dir = zombie_dir::standing;
+    canattack = false;
+    arm(bite_cooldown, bite_period);
+}
+
+void zombie_parent::turn_toward(double x, double slack) {
+    if (x > position.x + slack) dir = zombie_dir::right;
+    if (x < position.x - slack) dir = zombie_dir::left;
+}
+
+void zombie_parent::on_timer(int slot) {
+    switch (slot) {
+        case bite_cooldown:
+            canattack = true;
+            one<player>().health.being_attacked = false;
+            break;
+        case wander:
+            if (!in_view()) dir = random().one_of({zombie_dir::left, zombie_dir::right});
+            arm(wander, wander_period);
+            break;
+        case measure:
+            dt_to_enemy = distance_to(target());
+            arm(measure, measure_period);
+            break;
+        case choose_target: pick_target(); break;
+        case first_relocation: relocate_if_lost(); break;
+        case relocate: move_to_spawn_spot_near_player(); break;
+        default: break;
+    }
+}
+
+void zombie_parent::pick_target() {
+    const int period = retarget_period();
+    enemy = {};
+    if (period == 0) return;
+    auto* closest = nearest<ally_parent>();
+    enemy = closest && closest->is_up() ? closest : furthest<ally_parent>();
+    arm(choose_target, period);
+}
+
+void zombie_parent::relocate_if_lost() {
+    if (in_view()) return;
+    const auto& hero = one<player>();
+    const bool stuck = distance(position, start) < stuck_radius;
+    if (!stuck && distance_to(hero) <= lost_distance) return;
+    if (const instance* spot = entrance_nearest(game(), stuck ? position : hero.position)) place_at(spot->position);
+}
+
+void zombie_parent::move_to_spawn_spot_near_player() {
+    const instance* spot = entrance_nearest(game(), one<player>().position);
+    if (in_view() || !spot) return;
+    const bool in_room = rect::at({}, game().room()->size).contains(position);
+    const bool well_placed = spot == nearest<spawn_spot>() || distance(box(), spot->position) <= near_spot;
+    if (!in_room || (!well_placed && !view().contains(spot->position))) place_at(spot->position);
+}
+
+void zombie_parent::on_outside_room() {
+    if (one<player>().in_debug) debug_text(game(), "OUTSIDE MAP!?");
+    arm(relocate, 1);
+}
+
+void zombie_parent::walk() {
+    if (dir == zombie_dir::standing) return set_speed(0);
+    const double way = dir == zombie_dir::left ? -1 : 1;
+    set_hspeed(way * speedi);
+    scale.x = way * girth;
+}
+
+/// Backs off by the step that it is about to take, so it rises up the side of the block.
+void zombie_parent::climb_steps(double reach) {
+    for (const double way : {1, -1}) {
+        const vec2 heave{-way * speedi, -step_height};
+        const bool blocked = meets<climb_solid>({way * reach, 0}) && hspeed() * way > 0;
+        if (blocked && !meets<solid_parent>({0, heave.y})) position += heave;
+    }
+}
+
+bool zombie_parent::is_lured() const { return exists<meat_bait>(); }
+
+void zombie_parent::turn_at_walls() {
+    const double reach = std::max(wall_reach, speedi);
+    for (const double way : {1, -1}) {
+        if (!meets<solid>({way * reach, 0})) continue;
+        dir = way > 0 ? zombie_dir::left : zombie_dir::right;
+        const vec2 back{-way * wall_reach, 0};
+        if (!meets<solid_parent>(back)) position += back;
+        if (meets<solid>({hspeed(), 0})) set_hspeed(0);
+    }
+}
+
+void zombie_parent::stand_still() {
+    halt(*this);
+    frame_speed = 0;
+}
+
+/// Far outside the view it hurries, so that nobody waits for stragglers.
+void zombie_parent::adjust_pace() {
+    const rect near = view().grown(catch_up_margin);
+    speedi = position.x < near.left || position.x > near.right ? catch_up_speed : prevspeedi;
+}
+
+void zombie_parent::collide() {
+    on_contact<solid_parent>([this](solid_parent&) { land(*this, fastest_fall + 1); });
+    on_contact<jumper>([this](const jumper& pad) {
+        if (pad.launches_pursuers()) set_vspeed(-(pad.powerr + 1));
+    });
+    on_contact<spaceshot>([this](const spaceshot& lift) { lift.carry(*this, spaceshot::zombie_seat); });
+}
+
+void zombie_parent::count_blast_kill() {
+    count_kill(game());
+    earn_xp(game(), blast_kill_xp);
+}
+
+void zombie_parent::lose_hp_to_grenade(double damage) {
+    hp -= damage;
+    if (!is_dead()) return;
+    count_blast_kill();
+    if (!match().bloodandgore) create<zombie_splatter>(position);
+    blow_apart();
+}
+
+// Shells and bait count their kills in WWZ alone, and a little early.
+void zombie_parent::lose_hp_to_shell(double damage) {
+    hp -= damage;
+    if (is_dead()) blow_apart();
+    if (game().in_mode(game_mode::wwz) && hp <= 1) count_blast_kill();
+}
+
+void zombie_parent::lose_hp_to_bait(double damage) {
+    if (game().in_mode(game_mode::wwz) && hp <= 1) count_blast_kill();
+    hp -= damage;
+}
+
+void zombie_parent::blow_apart() {
+    died_in_xplode = true;
+    if (match().bloodandgore) burst_into_gore(game(), position, random().whole(3, 5));
+}
+
+void zombie_parent::lose_hp_to_head_hit() { hp -= game().has_perk(perk_id::headshot) ? 3 : 2; }
+
+double zombie_parent::bounty() const { return 10 + 2 * one<player>().skill(skill_id::greed) - match().bots; }
+
+void zombie_parent::settle_death() {
+    one<player>().health.being_attacked = false;
+    match().points += kill_points;
+}
+
+void zombie_parent::draw_body(canvas& canvas) const {
+    constexpr double shadow_drop = 6;
+    if (match().effects) draw_shadow(canvas, *this, shadow_drop);
+    canvas.sprite(sprite, frame, position, style());
+}
+
+void zombie_parent::draw_frost(canvas& canvas) const {
+    if (frozen) canvas.sprite(sprite, frame, position, {.scale = scale, .tint = colours::aqua, .alpha = 0.6});
+}
+
+void zombie_parent::draw_health_bar(canvas& canvas) const {
+    constexpr int fill = 1;
+    const vec2 corner = position - vec2{34, 46};
+    canvas.sprite(spr_xp_bar, fill, corner, {.scale = {1, 0.5}, .tint = colours::dark_grey});
+    canvas.sprite(spr_xp_bar, fill, corner,
+                  {.scale = {std::max(0.0, hp / start_hp), 0.5}, .tint = colours::green, .alpha = 0.6});
+}
+
+}  // namespace gravewick
