@@ -4,14 +4,14 @@
 
 #include "frame/game.h"
 
-/// All that the driver knows of the player, his weapon and the zombies. The setters throw std::runtime_error when the
+/// All that the driver knows of the player, his weapon and the zombies. The setters throw when the
 /// room has nothing to set.
 namespace drive {
 
 struct weapon_reading {
     int weapon = 0;
-    double cur_w_bul = 0;   ///< In the magazine.
-    double cur_w_clip = 0;  ///< In reserve.
+    int cur_w_bul = 0;   ///< In the magazine.
+    int cur_w_clip = 0;  ///< In reserve.
 };
 
 /// Nothing outside a match.

@@ -24,7 +24,7 @@ walk_input read_walk_input(game& game) {
     constexpr double walk_tilt = 0.2;
     constexpr double jump_tilt = 0.8;
     const vec2 tilt = game.pad().left_stick;
-    walk_input wanted{.left = tilt.x < -walk_tilt, .right = tilt.x > walk_tilt, .jump = tilt.y < -jump_tilt};
+    walk_input wanted{.left = tilt.x<-walk_tilt, .right = tilt.x> walk_tilt, .jump = tilt.y < -jump_tilt};
 
     const auto& stick = game.one<virtual_move_tatti>();
     if (!stick.visible) return wanted;

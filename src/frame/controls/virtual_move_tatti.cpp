@@ -21,7 +21,7 @@ constexpr double leap_pull = 4;
 walk_input way_of(vec2 pull) {
     const bool jump = -pull.y > jump_pull || (-pull.y == jump_pull && std::abs(pull.x) > leap_pull);
     const double sideways = jump ? leap_pull : walk_pull;
-    return {.left = pull.x < -sideways, .right = pull.x > sideways, .jump = jump};
+    return {.left = pull.x<-sideways, .right = pull.x> sideways, .jump = jump};
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ void barricade::hold_off(zombie_parent& attacker) {
     if (!game().overlapping<solid_parent>(attacker.box().moved(push))) attacker.position += push;
 }
 
-void barricade::draw(canvas& canvas) { canvas.sprite(sprite, frame, position, moving ? ghost_style() : sprite_style{}); }
+void barricade::draw(canvas& canvas) {
+    canvas.sprite(sprite, frame, position, moving ? ghost_style() : sprite_style{});
+}
 
 }  // namespace gravewick

@@ -21,8 +21,8 @@ std::string choose_epitaph(game& game) {
     };
     if (first_round) return "YOU SURVIVED 1 ROUND!?#" + game.random().pick(remarks);
 
-    remarks.insert(remarks.end(),
-                   {"Died?#Ain't nobody got#time fo dat!", "round " + round + "?#So much win!", "And I'm not even mad"});
+    remarks.insert(remarks.end(), {"Died?#Ain't nobody got#time fo dat!", "round " + round + "?#So much win!",
+                                   "And I'm not even mad"});
     return "YOU SURVIVED FOR:#" + round + " ROUNDS...#" + game.random().pick(remarks);
 }
 

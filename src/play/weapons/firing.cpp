@@ -189,7 +189,8 @@ void firing::on_play_end(sprite_id ended) {
 void firing::strike_with_dom() {
     hands_.game().match.signals.bfg_white = 1;
     hands_.owner().camera.shake = dom_shake;
-    for (zombie& victim : hands_.game().all<zombie>()) victim.hp -= hands_.weapon.upgraded ? 2 * dom_damage : dom_damage;
+    for (zombie& victim : hands_.game().all<zombie>())
+        victim.hp -= hands_.weapon.upgraded ? 2 * dom_damage : dom_damage;
 }
 
 void firing::reset() {

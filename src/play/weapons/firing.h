@@ -36,8 +36,8 @@ private:
     void strike_with_dom();
 
     handgun& hands_;
-    int burst = 0;        ///< Shots left in the burst that is running.
-    int burst_wait_ = 0;  ///< Frames until the next of them.
+    int burst = 0;          ///< Shots left in the burst that is running.
+    int burst_wait_ = 0;    ///< Frames until the next of them.
     bool canclick = false;  ///< The pump shotgun holds a spent shell.
     bool dom_charging_ = false;
 };

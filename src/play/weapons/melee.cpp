@@ -15,7 +15,8 @@
 namespace gravewick {
 namespace {
 
-constexpr std::array<sound_id, 4> saw_sounds{snd_chainsaw_start, snd_chainsaw_loop, snd_chainsaw_stop, snd_chainsaw_nogas};
+constexpr std::array<sound_id, 4> saw_sounds{snd_chainsaw_start, snd_chainsaw_loop, snd_chainsaw_stop,
+                                             snd_chainsaw_nogas};
 
 constexpr double swing_speed = 0.9;
 constexpr double chain_speed = 1;

@@ -41,7 +41,8 @@ void reloading::start_play() {
     const bool breaks_open = hands_.weapon.id == weapon_id::db_shotgun && hands_.sprite != rule.sprite;
     hands_.play(reload_sprite(), rule.speed);
     if (rule.sound) game.audio().play_unless_playing(rule.sound);
-    for (int barrel = 0; breaks_open && barrel < 2; ++barrel) game.create<shell>(hands_.position, casing::shotgun_shell);
+    for (int barrel = 0; breaks_open && barrel < 2; ++barrel)
+        game.create<shell>(hands_.position, casing::shotgun_shell);
 }
 
 bool reloading::on_play_end(sprite_id ended) {

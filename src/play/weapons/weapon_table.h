@@ -14,9 +14,9 @@ namespace gravewick {
 enum class ammo_icon { bullet, shell, grenade, fuel, blade, cell, bolt, rocket, meat, none };
 
 struct ammo_rule {
-    int size = 0;    ///< Of the magazine.
-    int start = 0;   ///< In the magazine when a match starts.
-    int refill = 0;  ///< The reserve at the start and after max ammo.
+    int size = 0;        ///< Of the magazine.
+    int start = 0;       ///< In the magazine when a match starts.
+    int refill = 0;      ///< The reserve at the start and after max ammo.
     bool capped = true;  ///< The reserve never exceeds `refill`.
     ammo_icon icon = ammo_icon::bullet;
 };

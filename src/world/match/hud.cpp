@@ -22,7 +22,8 @@ constexpr double flash_fade = 0.2;
 vec2 on_screen(const canvas& canvas, vec2 point) { return canvas.view().top_left() + point; }
 
 void print(canvas& canvas, std::string_view text, vec2 place, double max_width = 0) {
-    text_shadowed(canvas, text, on_screen(canvas, place), {.font = font_menu, .shadow = {0, 1}, .max_width = max_width});
+    text_shadowed(canvas, text, on_screen(canvas, place),
+                  {.font = font_menu, .shadow = {0, 1}, .max_width = max_width});
 }
 
 void draw_aim_mark(game& game, canvas& canvas, const handgun& hands) {
@@ -57,7 +58,8 @@ void draw_bonus(canvas& canvas, bonus_clock& clock, int icon, vec2 place) {
     if (clock.seconds == bonus_clock::idle) return;
     clock.prize_scale = approach(clock.prize_scale, 1, pop_step);
     if (clock.seconds == 0) clock.fade_scale = approach(clock.fade_scale, 1, pop_step);
-    canvas.sprite(spr_powerups, icon, on_screen(canvas, place), {.scale = uniform(clock.prize_scale - clock.fade_scale)});
+    canvas.sprite(spr_powerups, icon, on_screen(canvas, place),
+                  {.scale = uniform(clock.prize_scale - clock.fade_scale)});
     if (clock.seconds > 0) print(canvas, std::to_string(clock.seconds), place - vec2{16, 15});
 }
 
@@ -72,11 +74,13 @@ void draw_bonuses(match_signals& signals, canvas& canvas) {
 void draw_mode_line(game& game, canvas& canvas) {
     constexpr vec2 place{11, 31};
     constexpr double width = 98;
-    if (game.in_mode(game_mode::survival)) return print(canvas, "Score: " + number_text(game.match.points), place, width);
+    if (game.in_mode(game_mode::survival))
+        return print(canvas, "Score: " + number_text(game.match.points), place, width);
     if (game.in_mode(game_mode::wwz)) {
         const profile_state& profile = game.profile;
         const double share = std::min(1.0, static_cast<double>(profile.rank_xp) / profile.xp_for_next_rank());
-        canvas.sprite(spr_hud2, 1, on_screen(canvas, {4, 3}), {.scale = {share, 1}, .tint = colours::red, .alpha = 0.7});
+        canvas.sprite(spr_hud2, 1, on_screen(canvas, {4, 3}),
+                      {.scale = {share, 1}, .tint = colours::red, .alpha = 0.7});
         return print(canvas, "LVL: " + std::to_string(profile.rank_level), {16, place.y});
     }
     const auto* next = std::ranges::upper_bound(challenge_cups, game.match.level, {}, &cup_row::round);
@@ -108,7 +112,8 @@ void hud::draw(game& game, canvas& canvas) {
     draw_aim_mark(game, canvas, hands);
     canvas.cover_view(colours::white, signals.bfg_white);
     if (!game.paused()) signals.bfg_white = approach(signals.bfg_white, 0, flash_fade);
-    canvas.sprite(spr_hurt, 0, game.view_corner, {.scale = view_size, .tint = colours::red, .alpha = hero.health.alpha});
+    canvas.sprite(spr_hurt, 0, game.view_corner,
+                  {.scale = view_size, .tint = colours::red, .alpha = hero.health.alpha});
     if (hands.noammo()) draw_no_ammo(game, canvas);
     banners_.draw(game, canvas);
 

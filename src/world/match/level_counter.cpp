@@ -28,7 +28,8 @@ constexpr int rank_reward = 2;
 
 void level_counter::on_create() {
     depth = depths::hud;
-    match().money = start_money + game().choices.cheat_money + money_per_sponsor * one<player>().skill(skill_id::sponsor);
+    match().money =
+        start_money + game().choices.cheat_money + money_per_sponsor * one<player>().skill(skill_id::sponsor);
     match().next_boss = random().whole(8, 12);
     read_settings();
     build_path_grid();

@@ -43,7 +43,8 @@ void mobile_phone::add_contact() {
 void mobile_phone::draw(canvas& canvas) {
     if (!destroy) return game_object::draw(canvas);
     const double risen = start.y - position.y;
-    text_shadowed(canvas, "NEW CONTACT ADDED", position - vec2{52, 2}, {.font = font0, .alpha = 1 - risen / fading_rise});
+    text_shadowed(canvas, "NEW CONTACT ADDED", position - vec2{52, 2},
+                  {.font = font0, .alpha = 1 - risen / fading_rise});
     --position.y;
     if (risen >= full_rise) remove();
 }

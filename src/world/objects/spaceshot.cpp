@@ -66,8 +66,8 @@ void spaceshot::step() {
 
 void spaceshot::carry_loose_things() const {
     if (auto* corpse = game().overlapping<headshotdead_zombie>(box())) carry(*corpse, zombie_seat);
-    for (instance* loose : std::initializer_list<instance*>{game().at_point<gore_chunk>(position),
-                                                            game().at_point<grenade>(position)}) {
+    for (instance* loose :
+         std::initializer_list<instance*>{game().at_point<gore_chunk>(position), game().at_point<grenade>(position)}) {
         if (loose) loose->set_vspeed(loose->vspeed() + vspeed());
     }
 }
@@ -80,7 +80,8 @@ spaceshot_activate::spaceshot_activate() {
 
 void spaceshot_activate::collide() {
     auto* lift = first<spaceshot>();
-    if (!lift || lift->activated || !meets<player>() || !check_use(game(), *this, "Spaceshot#Click to activate")) return;
+    if (!lift || lift->activated || !meets<player>() || !check_use(game(), *this, "Spaceshot#Click to activate"))
+        return;
     play_sound(game(), snd_lift_switch);
     play_vibration(game(), haptic::pulse);
     lift->call_down();

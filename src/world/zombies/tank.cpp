@@ -6,6 +6,7 @@
 #include "baked/sounds.h"
 #include "baked/zombies.h"
 #include "frame/awards/awards.h"
+#include "frame/feedback.h"
 #include "play/player/player.h"
 #include "play/projectiles/grenade.h"
 #include "play/projectiles/grenade2.h"

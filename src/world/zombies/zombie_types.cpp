@@ -27,7 +27,8 @@ struct local_look {
 
 constexpr std::array<local_look, 3> locals{{
     {map_test, {spr_cop_zombie, spr_cop_zombie_headless, {}, spr_cop_die, spr_cop_die_headless, {}, head_frame::cop}},
-    {map_factory, {spr_worker, spr_worker_headless, {}, spr_worker_die, spr_worker_die_headless, {}, head_frame::worker}},
+    {map_factory,
+     {spr_worker, spr_worker_headless, {}, spr_worker_die, spr_worker_die_headless, {}, head_frame::worker}},
     {map_carneval,
      {spr_clown_zombie, spr_clown_zombie_headless, {}, spr_clown_die, spr_clown_die_headless, {}, head_frame::clown}},
 }};
