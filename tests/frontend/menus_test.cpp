@@ -4,7 +4,6 @@
 #include "frontend/credits/credits_screen.h"
 #include "frontend/help/help.h"
 #include "frontend/menus/mode_info.h"
-#include "frontend/menus/select_map_darknes.h"
 #include "support/menu_test.h"
 
 namespace gravewick {
@@ -192,7 +191,7 @@ TEST_F(menus, a_pad_alone_reaches_a_match) {
     flick({});
     tap(pad_button::left);
     tap(pad_button::a);
-    EXPECT_EQ(one<select_map_darknes>().map, room_id{map_test});
+    EXPECT_TRUE(run_until([&] { return in(map_test); }, 50));
 }
 
 TEST_F(menus, the_record_shows_the_profile_and_scrolls_within_bounds) {
@@ -317,7 +316,7 @@ TEST_F(map_selection, only_a_quick_still_tap_after_the_flash_enters_a_map) {
     EXPECT_EQ(middle_card(), 1);
     run(40);
     EXPECT_EQ(mixer.volumes["snd_menu"], 0);
-    EXPECT_EQ(one<select_map_darknes>().map, room_id{map_city});
+    EXPECT_TRUE(run_until([&] { return in(map_city); }, 8));
 }
 
 TEST_F(map_selection, the_ring_turns_both_ways_and_wraps) {

@@ -5,6 +5,8 @@
 #include "baked/survivor.h"
 #include "engine/text.h"
 #include "frontend/menus/record_texts.h"
+#include "play/figure.h"
+#include "play/weapons/favourite_weapon.h"
 
 namespace gravewick {
 namespace {
@@ -14,11 +16,12 @@ constexpr double record_width = 260;
 constexpr rect drag_zone{7, 205, 285, 310};
 constexpr double max_scroll = 180;
 constexpr vec2 portrait_place{40, 114};
-constexpr double portrait_scale = 2;
+constexpr vec2 portrait_scale = uniform(2);
 
 }  // namespace
 
-player_sheet::player_sheet(game& game, const marksmanship& counts) : look(player_outfit(game.profile)) {
+player_sheet::player_sheet(game& game, const marksmanship& counts)
+    : look(player_outfit(game.profile)), gun_ico1(find_fav_weapon(game)) {
     const profile_state& profile = game.profile;
     lines = {
         {10, "Name: ", verbatim(profile.rank_name)},
@@ -54,7 +57,8 @@ void player_sheet::draw_record(canvas& canvas) const {
 }
 
 void player_sheet::draw_portrait(canvas& canvas) const {
-    canvas.sprite(spr_player_stand, 0, portrait_place, {.scale = uniform(portrait_scale)});
+    draw_upright(canvas, {.clothes = look, .scale = portrait_scale}, portrait_place, spr_player_stand);
+    canvas.sprite(gun_ico1, 0, portrait_place, {.scale = portrait_scale});
 }
 
 }  // namespace gravewick
