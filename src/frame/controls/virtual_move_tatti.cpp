@@ -28,7 +28,7 @@ walk_input way_of(vec2 pull) {
 
 virtual_move_tatti::virtual_move_tatti() : touch_stick(spr_move_stick, geometry) {}
 
-void virtual_move_tatti::step() {
+void virtual_move_tatti::on_input() {
     const std::optional<vec2> pull = feel_for_finger();
     way = pull ? way_of(*pull) : walk_input{};
     if (!pull || !one<virtual_tatti>().check_dir) return;

@@ -14,7 +14,7 @@ public:
     walk_input way;
 
 private:
-    void step() override;
+    void on_input() override;
 };
 
 }  // namespace gravewick

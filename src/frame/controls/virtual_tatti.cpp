@@ -23,12 +23,13 @@ constexpr double trigger_pull = 10;  ///< Beyond the stick's base.
 
 virtual_tatti::virtual_tatti() : touch_stick(spr_aim_stick, geometry) {}
 
-void virtual_tatti::on_input() {
+void virtual_tatti::watch_pause_corner() {
     if (on(platform_kind::desktop) || paused() || exists<dead_buttons>()) return;
     if (input().any_pointer_pressed_in(pause_corner)) signals().ask = true;
 }
 
-void virtual_tatti::step() {
+void virtual_tatti::on_input() {
+    watch_pause_corner();
     auto& hands = one<handgun>();
     const bool was_held = mouse_in_tatti();
     const std::optional<vec2> pull = feel_for_finger();

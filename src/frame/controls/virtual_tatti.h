@@ -16,8 +16,9 @@ public:
 
 private:
     void on_input() override;
-    void step() override;
     void draw(canvas& canvas) override;
+
+    void watch_pause_corner();
 };
 
 }  // namespace gravewick

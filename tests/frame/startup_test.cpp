@@ -1,0 +1,144 @@
+#include "baked/rooms.h"
+#include "frame/profile/profile.h"
+#include "support/match_test.h"
+
+namespace gravewick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+using testing::UnorderedElementsAre;
+
+using starting = match_test;
+
+TEST_F(starting, shows_the_loading_text_for_sixteen_frames_and_leaves_a_new_players_files) {
+    launch();
+    run(15);
+    EXPECT_THAT(texts(), ElementsAre("LOADING..."));
+    EXPECT_EQ(game().room(), room_startup);
+    run();
+    EXPECT_EQ(game().room(), room_main_menu);
+
+    EXPECT_THAT(memory.files, UnorderedElementsAre(Key("data.dat"), Key("button_layout.ini"), Key("stranger.vokpro")));
+    EXPECT_THAT(memory.files["data.dat"],
+                HasSubstr("[rank]\nname=stranger\nlevel=1\nXP=2\npoints=1\nshots=1\nhits=1\nrank=recruit\n["));
+    EXPECT_EQ(std::ranges::count(memory.files["data.dat"], '='), 7 + 3 + 4 + 26 + 11 + 8 + 3 + 3 + 1);
+    EXPECT_EQ(stored("layout", "grenade_x", "button_layout.ini"), "450");
+    EXPECT_EQ(stored("perks", "8", "stranger.vokpro"), "0");
+    EXPECT_EQ(stored("perks", "9", "stranger.vokpro"), "");
+
+    store("layout", "grenade_x", 16, "button_layout.ini");
+    boot();
+    EXPECT_EQ(profile().vok_points, 1);
+    EXPECT_EQ(profile().rank_xp, 2);
+    EXPECT_EQ(stored("layout", "grenade_x", "button_layout.ini"), "16");
+}
+
+TEST_F(starting, reads_the_sound_setting_as_each_platform_means_it) {
+    struct expectation {
+        platform_kind platform;
+        int sound;
+        double volume;
+        bool full_screen;
+    };
+    using enum platform_kind;
+    for (const expectation& each :
+         {expectation{desktop, 0, 1, false}, expectation{desktop, 1, 1, true}, expectation{touch, 0, 0, false},
+          expectation{console, 0, 0, true}, expectation{console, 1, 1, true}}) {
+        mixer.master_volume = 1;
+        device.full_screen = false;
+        store("settings", "sound", each.sound);
+        boot(each.platform);
+        EXPECT_EQ(mixer.master_volume, each.volume) << code_of(each.platform);
+        EXPECT_EQ(device.full_screen, each.full_screen) << code_of(each.platform);
+    }
+}
+
+TEST_F(starting, on_a_phone_makes_any_build_but_the_consoles_a_touch_build) {
+    device.os = operating_system::android;
+    boot(platform_kind::desktop);
+    EXPECT_TRUE(game().on(platform_kind::touch));
+    boot(platform_kind::console);
+    EXPECT_TRUE(game().on(platform_kind::console));
+}
+
+TEST_F(starting, reads_impossible_values_as_their_defaults_and_plays_on) {
+    memory.files["data.dat"] =
+        "[rank]\nlevel=0\nXP=nan\nselected_perk=-3\nhits=0\nskill7=1e300\nkills=9e18\n[clothing]\nhair=400\n"
+        "b1_ppants=16\n[phones]\ntotal=7\n[challenges]\n0=9\n[trophys]\n3=\"1\"\n[game]\ncontrol_scheme=0\n";
+    begin(game_mode::wwz, 1);
+    EXPECT_EQ(profile().rank_level, 1);
+    EXPECT_EQ(profile().rank_xp, 1);
+    EXPECT_EQ(profile().vok_points, 0);
+    EXPECT_EQ(profile().kills, 0);
+    EXPECT_EQ(profile().perk_selected, perk_id::none);
+    EXPECT_EQ(profile().clothing_hair, 0);
+    EXPECT_EQ(profile().found_bots, 0);
+    EXPECT_EQ(profile().cha[0], cup_level::none);
+    EXPECT_EQ(profile().control_scheme, stick_scheme::fixed_sticks);
+    EXPECT_TRUE(profile().trophy[3]);
+    EXPECT_EQ(hero().skill(skill_id::runner), 0);
+}
+
+TEST_F(starting, keeps_the_export_inside_the_save_area) {
+    store("rank", "name", "../a\\b:c\n");
+    boot();
+    EXPECT_EQ(stored("rank", "name", "..abc.vokpro"), "../a\\b:c\n");
+}
+
+TEST_F(starting, never_writes_over_a_profile_that_it_cannot_read) {
+    memory.files["data.dat"] = "[rank]\npoints=500\n";
+    memory.unreadable = true;
+    begin();
+    run(100);
+    EXPECT_EQ(memory.files["data.dat"], "[rank]\npoints=500\n");
+    EXPECT_THAT(device.warnings, Contains(HasSubstr("data.dat")).Times(1));
+}
+
+class gamepads : public match_test {
+protected:
+    bool asks_for_pad() { return shows("PLEASE RECONNECT CONTROLLER"); }
+};
+
+TEST_F(gamepads, a_pad_lost_in_a_match_pauses_it_until_one_has_been_back_for_ten_frames) {
+    boot(platform_kind::console);
+    run(10);
+    begin();
+    input.connect_pad(0, false);
+    run(30);
+    EXPECT_TRUE(asks_for_pad() && game().paused());
+
+    input.connect_pad(1, true);
+    run(5);
+    input.connect_pad(1, false);
+    run(30);
+    EXPECT_TRUE(asks_for_pad()) << "the pad was gone again at the confirmation";
+
+    input.connect_pad(3, true);
+    run(10);
+    EXPECT_TRUE(asks_for_pad());
+    run();
+    EXPECT_FALSE(asks_for_pad() || game().paused());
+    EXPECT_EQ(game().controller, 3);
+}
+
+TEST_F(gamepads, the_console_binds_the_first_pad_and_the_desktop_the_last_without_ever_asking) {
+    input.connect_pad(1, true);
+    input.connect_pad(3, true);
+    boot(platform_kind::desktop);
+    EXPECT_EQ(game().controller, 3);
+    input.connect_pad(3, false);
+    run(30);
+    EXPECT_FALSE(asks_for_pad());
+
+    store("rank", "name", debug_name);
+    boot(platform_kind::console);
+    run(40);
+    EXPECT_EQ(game().controller, 0);
+    EXPECT_TRUE(shows("FPS: 30/30"));
+    EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+}  // namespace
+}  // namespace gravewick
