@@ -38,10 +38,10 @@ double walk_bob(sprite_id pose, double frame) {
 }
 
 void draw_upright(canvas& canvas, const figure& figure, vec2 at, sprite_id pose, double frame) {
-    const sprite_style plain{.scale = figure.scale};
+    const sprite_style plain{.scale = figure.scale, .alpha = figure.alpha};
     canvas.sprite(pose, frame, at, plain);
     if (const auto dye = figure.clothes.pants) {
-        canvas.sprite(pants_of(pose), frame, at, {.scale = figure.scale, .tint = *dye});
+        canvas.sprite(pants_of(pose), frame, at, {.scale = figure.scale, .tint = *dye, .alpha = figure.alpha});
     }
     const vec2 chest = at - vec2{0, walk_bob(pose, frame) * figure.scale.y};
     draw_shirt_and_hair(canvas, figure.clothes, chest, plain);

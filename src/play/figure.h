@@ -10,6 +10,7 @@ struct figure {
     outfit clothes{};
     double hp = ally_parent::full_health;  ///< Wounds show as it falls.
     vec2 scale{1, 1};
+    double alpha = 1;
 };
 
 /// How far the upper body, and with it shirt, hair and gun, is raised in that frame of that pose.

@@ -5,8 +5,7 @@
 namespace gravewick {
 
 outfit player_outfit(const profile_state& profile) {
-    const bool dyed = profile.pants_color != p_color.front();
-    return {profile.clothing_hair, profile.clothing_torso, dyed ? std::optional(profile.pants_color) : std::nullopt};
+    return {profile.clothing_hair, profile.clothing_torso, dye_of(profile.pants_color)};
 }
 
 outfit companion_outfit(game& game, int number) {

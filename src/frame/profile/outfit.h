@@ -24,6 +24,11 @@ struct outfit {
     std::optional<colour> pants{};
 };
 
+/// None for the palette's first colour.
+inline std::optional<colour> dye_of(colour pants) {
+    return pants == p_color.front() ? std::nullopt : std::optional(pants);
+}
+
 outfit player_outfit(const profile_state& profile);
 
 // Companions are numbered from 1.

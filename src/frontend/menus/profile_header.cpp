@@ -11,7 +11,7 @@ namespace {
 constexpr vec2 level_place{10, 38};
 constexpr vec2 xp_bar_place{87, 50};
 constexpr vec2 coin_place{368, 33};
-constexpr vec2 balance_place{393, 16};
+constexpr vec2 balance_place{393, 19};
 constexpr double balance_width = 80;
 
 /// The frames of `spr_xp_bar`.

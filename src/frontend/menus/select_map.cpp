@@ -30,12 +30,9 @@ constexpr double away_y = -88;
 constexpr double away_speed = 8;
 constexpr double away_fade = 0.1;
 
-void unlock_map(game& game, const map_entry& map) {
-    game.profile.content_m.at(map.entry) = true;
-    game.profile.vok_points -= unlock_price;
-    game.data().write("content", numbered("map", map.entry), 1);
-    game.data().write("rank", "points", game.profile.vok_points);
-    play_sound(game, snd_buy);
+void unlock_map(game& game, int entry) {
+    game.profile.content_m.at(entry) = true;
+    game.data().write("content", numbered("map", entry), 1);
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void select_map::on_create() {
 
 void select_map::on_timer(int slot) {
     if (slot == offer) {
-        ask = true;
+        offer_unlock();
     } else {
         turn(slot == turn_back ? -1 : 1);
     }
@@ -112,7 +109,7 @@ bool select_map::is_tap(vec2 finger) const {
 void select_map::step() {
     make_way();
     if (!drag) cards.ease_back();
-    if (ask) offer_unlock();
+    if (unlock_.paid(game())) unlock_map(game(), entry);
     if (game().console_pad().pressed(pad_button::a) && takes_input()) {
         choose();
         drag.reset();
@@ -135,19 +132,14 @@ void select_map::choose() {
 }
 
 void select_map::offer_unlock() {
-    const map_entry* map = shown_map();
-    const int left = profile().vok_points - unlock_price;
-    ask = false;
-    if (is_open()) return;
-    if (!map || left < 0) {
-        dialog_message(game(), map ? "Not enought (10) VOK-Points!" : "Coming soon...");
-        return;
+    if (!shown_map()) {
+        dialog_message(game(), "Coming soon...");
+    } else if (!is_open()) {
+        unlock_.offer(game(), unlock_price,
+                      "Are you sure you want to unlock this map? (COST: 10)#You would have " +
+                          points_left(game(), unlock_price) + "  VOK-Points left after purchase?",
+                      "Not enought (10) VOK-Points!");
     }
-    const dialog_answer answer =
-        dialog_question(game(), "Are you sure you want to unlock this map? (COST: 10)#You would have " +
-                                    std::to_string(left) + "  VOK-Points left after purchase?");
-    if (answer == dialog_answer::first) unlock_map(game(), *map);
-    ask = answer == dialog_answer::none;
 }
 
 void select_map::draw(canvas& canvas) {

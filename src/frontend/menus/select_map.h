@@ -4,6 +4,7 @@
 
 #include "frame/game_object.h"
 #include "frame/maps.h"
+#include "frontend/purchase.h"
 
 namespace gravewick {
 
@@ -67,7 +68,7 @@ private:
 
     int entry = 0;
     bool can_change = true;  ///< Until a map has been chosen.
-    bool ask = false;
+    purchase unlock_;
     std::optional<drag_state> drag;
     card_layout cards;
 };

@@ -3,7 +3,7 @@
 #include "baked/player_room.h"
 #include "frame/dialogs/dialogs.h"
 #include "frame/profile/profile.h"
-#include "frontend/player_room/purchase.h"
+#include "frontend/purchase.h"
 
 namespace gravewick {
 namespace {

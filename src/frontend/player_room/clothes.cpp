@@ -13,6 +13,7 @@
 #include "frame/profile/outfit.h"
 #include "frame/profile/profile.h"
 #include "frontend/player_room/figure_names.h"
+#include "play/figure.h"
 
 namespace gravewick {
 namespace {
@@ -153,19 +154,14 @@ void clothes::draw(canvas& canvas) {
 }
 
 void clothes::draw_model(canvas& canvas) const {
-    constexpr std::array<double, 4> bobs{0, 3, 6, 3};
-    const vec2 legs = position + model_place;
-    const vec2 chest = legs - vec2{0, bobs.at(static_cast<int>(frame) % bobs.size())};
-    const sprite_style large{.scale = uniform(2), .alpha = alpha};
+    constexpr double size = 2;
+    const vec2 place = position + model_place;
+    const vec2 chest = place - vec2{0, size * walk_bob(spr_player_walk, frame)};
+    const sprite_style large{.scale = uniform(size), .alpha = alpha};
+    const outfit worn{item(garment::hair), item(garment::torso), dye_of(p_color.at(item(garment::pants)))};
 
     canvas.sprite(spr_saw_back, 0, chest, large);
-    canvas.sprite(spr_player_walk, frame, legs, large);
-    if (const int pants = item(garment::pants)) {
-        canvas.sprite(spr_player_pants_walk, frame, legs,
-                      {.scale = large.scale, .tint = p_color.at(pants), .alpha = alpha});
-    }
-    canvas.sprite(spr_player_torso, item(garment::torso), chest, large);
-    canvas.sprite(spr_hair, item(garment::hair), chest, large);
+    draw_upright(canvas, {.clothes = worn, .scale = large.scale, .alpha = alpha}, place, spr_player_walk, frame);
     canvas.sprite(spr_saw, 0, chest, large);
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "frontend/player_room/purchase.h"
 #include "frontend/player_room/room_panel.h"
 #include "frontend/player_room/wardrobe.h"
+#include "frontend/purchase.h"
 
 namespace gravewick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/player_room/carousel_panel.h"
-#include "frontend/player_room/purchase.h"
+#include "frontend/purchase.h"
 
 namespace gravewick {
 

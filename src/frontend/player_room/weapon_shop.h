@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frontend/player_room/purchase.h"
 #include "frontend/player_room/ware_shop.h"
+#include "frontend/purchase.h"
 
 namespace gravewick {
 

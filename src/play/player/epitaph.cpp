@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/text.h"
+
 namespace gravewick {
 
 std::string choose_epitaph(game& game) {
@@ -16,7 +18,7 @@ std::string choose_epitaph(game& game) {
         "GET UP!",
         "ALL IS GOOD",
         "WHAT IF I TOLD YOU..#THAT YOU DON'T#HAVE TO DIE IN ROUND " + round,
-        "BAD LUCK " + game.profile.rank_name,
+        "BAD LUCK " + verbatim(game.profile.rank_name),
         "YOLO?",
     };
     if (first_round) return "YOU SURVIVED 1 ROUND!?#" + game.random().pick(remarks);

@@ -1,4 +1,4 @@
-#include "frontend/player_room/purchase.h"
+#include "frontend/purchase.h"
 
 #include "baked/sounds.h"
 #include "frame/dialogs/dialogs.h"
