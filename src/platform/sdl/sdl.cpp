@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform {
 
 void fail_to(std::string_view action) {
@@ -11,6 +14,20 @@ void fail_to(std::string_view action) {
 
 subsystem::subsystem(Uint32 flag, std::string_view action) : flag_(flag) {
     if (SDL_InitSubSystem(flag) != 0) fail_to(action);
+}
+
+hushed_errors::hushed_errors() : kept_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    if (kept_ < 0) return;
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    ::dup2(nowhere, STDERR_FILENO);
+    ::close(nowhere);
+}
+
+hushed_errors::~hushed_errors() {
+    if (kept_ < 0) return;
+    ::dup2(kept_, STDERR_FILENO);
+    ::close(kept_);
 }
 
 std::filesystem::path default_asset_dir() {

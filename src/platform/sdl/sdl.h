@@ -41,6 +41,18 @@ private:
     Uint32 flag_;
 };
 
+/// While it lives, nothing reaches standard error: the libraries that SDL probes complain there at length.
+class hushed_errors {
+public:
+    hushed_errors();
+    hushed_errors(const hushed_errors&) = delete;
+    hushed_errors& operator=(const hushed_errors&) = delete;
+    ~hushed_errors();
+
+private:
+    int kept_;
+};
+
 /// The baked assets lie beside the program, wherever that is started from.
 std::filesystem::path default_asset_dir();
 

@@ -9,11 +9,11 @@ namespace {
 
 using engine::blend_mode;
 
-/// Only the OpenGL back end has the blend modes, and asking for it by name also keeps SDL from batching unless told.
+/// Only the OpenGL back end has the blend modes. Asking for it by name turns batching off, unless that is asked for too.
 SDL_Renderer* open_device(SDL_Window& window) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    return or_fail_to("draw with OpenGL", SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+    return or_fail_to("draw with OpenGL", SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
 }
 
 texture_ptr white_texel(SDL_Renderer& device) {

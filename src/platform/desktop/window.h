@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "platform/sdl/sdl.h"
+
+namespace platform {
+
+struct window_settings {
+    std::string title{};
+    engine::vec2 view_size{};
+    engine::vec2 size{};    ///< At zero, as many whole views across as fit the display with room to spare.
+    bool windowed = false;  ///< Never takes the full screen.
+};
+
+/// The game's window, hidden until it has something to show.
+class window {
+public:
+    /// Throws std::runtime_error when there is no display.
+    explicit window(const window_settings& settings);
+
+    SDL_Window& handle() const { return *window_; }
+    void show();
+    void set_full_screen(bool on);
+
+private:
+    bool windowed_;
+    subsystem video_;
+    owned<SDL_Window, SDL_DestroyWindow> window_;
+};
+
+}  // namespace platform
