@@ -35,7 +35,9 @@ void add_url(CLI::App& app, const std::string& name, std::string& url, const std
 void describe_game(CLI::App& app, settings& chosen) {
     const std::map<std::string, platform_kind> platforms{
         {"desktop", platform_kind::desktop}, {"console", platform_kind::console}, {"touch", platform_kind::touch}};
-    const auto choose_platform = [&chosen, platforms](const std::string& name) { chosen.game.platform = platforms.at(name); };
+    const auto choose_platform = [&chosen, platforms](const std::string& name) {
+        chosen.game.platform = platforms.at(name);
+    };
     app.add_option_function<std::string>("--platform", choose_platform, "Mouse and keyboard, gamepad, or touch screen")
         ->check(CLI::IsMember(platforms))
         ->default_str("console");
@@ -43,9 +45,11 @@ void describe_game(CLI::App& app, settings& chosen) {
     app.add_option("--asset-dir", chosen.asset_dir, "The baked assets, if they are not beside the program");
     app.add_flag("--windowed", chosen.windowed, "Stay in a window, whatever the game's own settings say");
     app.add_option_function<std::array<int, 2>>(
-           "--window-size", [&chosen](const std::array<int, 2>& size) {
+           "--window-size",
+           [&chosen](const std::array<int, 2>& size) {
                chosen.window_size = {static_cast<double>(size[0]), static_cast<double>(size[1])};
-           }, "As in 960x640")
+           },
+           "As in 960x640")
         ->delimiter('x')
         ->type_name("WIDTHxHEIGHT")
         ->check(CLI::Range(shortest_window_side, longest_window_side).description(""));

@@ -30,6 +30,8 @@ void speaker::finish_mix(void* self, Uint8* bytes, int length) {
     output.limiter_.process({reinterpret_cast<float*>(bytes), length / sizeof(float)}, headroom * output.volume_);
 }
 
-int to_mixer_volume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int to_mixer_volume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 }  // namespace platform

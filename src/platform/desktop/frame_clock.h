@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/numbers.h"
+#include "engine/audio.h"
 
 namespace platform {
 

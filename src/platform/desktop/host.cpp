@@ -54,7 +54,9 @@ void host::show_message_box(std::string_view text) {
 }
 
 std::string host::prompt_text(std::string_view prompt, std::string_view preset) {
-    const auto width_of = [this](std::string_view text, engine::font_id font) { return renderer_.width_of(text, font); };
+    const auto width_of = [this](std::string_view text, engine::font_id font) {
+        return renderer_.width_of(text, font);
+    };
     text_prompt box(fonts_, width_of, prompt, preset);
     run_until_closed(box);
     return box.closed() ? box.text() : "";

@@ -54,7 +54,11 @@ void popup::draw_button(engine::canvas& canvas, const rect& area, std::string_vi
 
 void popup::draw_lines(engine::canvas& canvas, std::string_view text, const rect& area) const {
     canvas.text(text, area.centre() - vec2{0, height_of(text) / 2},
-                {.font = fonts_.body, .align = engine::text_align::centre, .shadow = {0, 1}, .edge = ink, .max_width = area.width()});
+                {.font = fonts_.body,
+                 .align = engine::text_align::centre,
+                 .shadow = {0, 1},
+                 .edge = ink,
+                 .max_width = area.width()});
 }
 
 double popup::height_of(std::string_view text) const {

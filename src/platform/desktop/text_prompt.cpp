@@ -47,7 +47,8 @@ text_prompt::text_prompt(popup_fonts fonts, measure width_of, std::string_view p
 rect text_prompt::area_of(place key) {
     const int span = columns_of_key(key.row);
     const int first_column = key.column - key.column % span;
-    return rect::at(first_key + vec2{first_column * key_pitch.x, key.row * key_pitch.y}, {span * key_pitch.x, key_pitch.y});
+    return rect::at(first_key + vec2{first_column * key_pitch.x, key.row * key_pitch.y},
+                    {span * key_pitch.x, key_pitch.y});
 }
 
 char text_prompt::character_at(place key) const {
@@ -70,7 +71,8 @@ void text_prompt::read_keyboard(const engine::input_frame& input) {
 void text_prompt::read_pointer(const engine::pointer_state& pointer) {
     if (!pointer.held && !pointer.released) return;
     const vec2 offset = pointer.position - first_key;
-    const place key{static_cast<int>(std::floor(offset.x / key_pitch.x)), static_cast<int>(std::floor(offset.y / key_pitch.y))};
+    const place key{static_cast<int>(std::floor(offset.x / key_pitch.x)),
+                    static_cast<int>(std::floor(offset.y / key_pitch.y))};
     if (key.column < 0 || key.column >= columns || key.row < 0 || key.row >= rows) return;
     focus_ = key;
     if (pointer.released) strike(key);
@@ -159,7 +161,8 @@ void text_prompt::draw_keys(engine::canvas& canvas) const {
         draw_button(canvas, area_of(key).grown(-key_margin), label, area_of(key) == area_of(focus_) ? accent : fill);
     };
     for (place key; key.row < command_row; ++key.row) {
-        for (key.column = 0; key.column < columns; ++key.column) draw_key(key, std::string(1, character_at(key)), slate);
+        for (key.column = 0; key.column < columns; ++key.column)
+            draw_key(key, std::string(1, character_at(key)), slate);
     }
     for (int index = 0; index * command_span < columns; ++index) {
         const place key{index * command_span, command_row};

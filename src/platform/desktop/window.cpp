@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -47,8 +48,25 @@ window::window(const window_settings& settings)
 
 void window::show() { SDL_ShowWindow(window_.get()); }
 
+void window::place(const SDL_Rect& area) {
+    SDL_SetWindowSize(window_.get(), area.w, area.h);
+    SDL_SetWindowPosition(window_.get(), area.x, area.y);
+}
+
 void window::set_full_screen(bool on) {
-    if (!windowed_) SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (windowed_ || on == place_in_window_.has_value()) return;
+    if (!on) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        return place(*std::exchange(place_in_window_, std::nullopt));
+    }
+    SDL_Rect& before = place_in_window_.emplace();
+    SDL_GetWindowPosition(window_.get(), &before.x, &before.y);
+    SDL_GetWindowSize(window_.get(), &before.w, &before.h);
+
+    // SDL only asks the window manager for the full screen. Where there is none, the window has to take it.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) == 0) place(display);
+    SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -25,9 +26,12 @@ public:
     void set_full_screen(bool on);
 
 private:
+    void place(const SDL_Rect& area);
+
     bool windowed_;
     subsystem video_;
     owned<SDL_Window, SDL_DestroyWindow> window_;
+    std::optional<SDL_Rect> place_in_window_;  ///< What to go back to; only while on the full screen.
 };
 
 }  // namespace platform

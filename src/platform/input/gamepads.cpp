@@ -38,18 +38,18 @@ struct rumble_pattern {
 
 constexpr rumble_pattern short_pulse{24, 0.3, 0.4, 50};
 constexpr auto rumble_patterns = std::to_array<rumble_pattern>({
-    {0, 0, 0.3, 30},      // Tick
-    {1, 0, 0.6, 80},      // Award
-    {10, 0.7, 0.2, 110},  // Thump
-    {13, 0.45, 0.6, 70},  // Saw
-    {16, 0.3, 0.55, 60},  // Rattle
+    {0, 0, 0.3, 30},       // Tick
+    {1, 0, 0.6, 80},       // Award
+    {10, 0.7, 0.2, 110},   // Thump
+    {13, 0.45, 0.6, 70},   // Saw
+    {16, 0.3, 0.55, 60},   // Rattle
     {25, 0.25, 0.1, 120},  // Hum
-    {77, 1, 0.7, 320},    // Blast
-    {86, 0.8, 1, 150},    // Sniper shot
-    {87, 0.7, 0.6, 110},  // Heavy shot
-    {92, 0.9, 0.4, 240},  // Rocket
-    {94, 0.1, 0.45, 90},  // Swing
-    {97, 0.2, 0.6, 50},   // Light shot
+    {77, 1, 0.7, 320},     // Blast
+    {86, 0.8, 1, 150},     // Sniper shot
+    {87, 0.7, 0.6, 110},   // Heavy shot
+    {92, 0.9, 0.4, 240},   // Rocket
+    {94, 0.1, 0.45, 90},   // Swing
+    {97, 0.2, 0.6, 50},    // Light shot
 });
 
 double deflection(Sint16 value) { return std::max(-1.0, static_cast<double>(value) / SDL_JOYSTICK_AXIS_MAX); }

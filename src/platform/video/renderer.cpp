@@ -9,7 +9,8 @@ namespace {
 
 using engine::blend_mode;
 
-/// Only the OpenGL back end has the blend modes. Asking for it by name turns batching off, unless that is asked for too.
+/// Only the OpenGL back end has the blend modes. Asking for it by name turns batching off, unless that is asked for
+/// too.
 SDL_Renderer* open_device(SDL_Window& window) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

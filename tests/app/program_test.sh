@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real program in a real window, on an X server without a window manager. Usage: program_test.sh GRAVEWICK
+set -u
+game=$1
+work=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work"' EXIT
+cd "$work" || exit
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY XDG_RUNTIME_DIR
+
+fail() {
+    echo "FAILED: $*"
+    cat errors
+    exit 1
+}
+
+# refuses WORDS COMMAND...: it fails with one line that holds the words.
+refuses() {
+    timeout 30 "${@:2}" 2>errors && fail "accepted: ${*:2}"
+    [[ $(wc -l <errors) == 1 ]] && grep -q -- "$1" errors || fail "expected one line with '$1' from: ${*:2}"
+}
+
+eventually() {
+    for _ in {1..200}; do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "in the end, not: $*"
+}
+
+window_measures() { xdotool search --onlyvisible --name '^Gravewick$' getwindowgeometry 2>&1 | grep -q "Geometry: $1"; }
+
+start() {
+    "$game" "$@" 2>errors &
+    pid=$!
+}
+
+stop() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "SIGTERM gave status $?"
+    pid=
+}
+
+echo 'colour = red' >odd.ini
+refuses --nonsense "$game" --nonsense
+refuses toaster "$game" --platform toaster
+refuses --server "$game" --server file:///etc/passwd
+refuses colour "$game" --config odd.ini
+refuses atlas.json "$game" --asset-dir nowhere
+refuses display env -u DISPLAY "$game"
+
+# A first start takes the whole screen, makes the save area and has nothing to complain of.
+rm -rf data
+start --platform desktop
+eventually window_measures 1280x720
+eventually test -s data/gravewick/data.dat -a -s data/gravewick/scores.db
+stop
+[[ ! -s errors ]] || fail "a clean start complained"
+
+# The configuration file counts, and the game plays on without a sound device.
+mkdir -p config/gravewick
+printf 'windowed = true\nwindow-size = 600x500\n' >config/gravewick/gravewick.ini
+SDL_AUDIODRIVER=none start
+eventually window_measures 600x500
+eventually grep -q 'without sound' errors
+stop
+[[ $(wc -l <errors) == 1 ]] || fail "expected one line about the sound"

@@ -1,0 +1,201 @@
+#include <fstream>
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "baked/fonts.h"
+#include "platform/video/offscreen.h"
+#include "platform/video/utf8.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr sprite_info half_grey{"half_grey", 0, 1, {}, {}};  ///< 10x10 from its origin; #c8c8c8 at half opacity.
+constexpr sprite_info stripes{"stripes", 1, 1, {}, {}};      ///< 10x10 from its origin; red on the left, then blue.
+constexpr sprite_info unbaked{"unbaked", 2, 1, {}, {}};
+constexpr colour backdrop{100, 100, 100};
+constexpr room_layout room{.name = "room", .background = backdrop};
+constexpr rect view{1000, 500, 1120, 580};
+
+MATCHER_P(looks, wanted, "") {
+    *result_listener << "is " << +arg.red << ' ' << +arg.green << ' ' << +arg.blue;
+    return std::abs(arg.red - wanted.red) + std::abs(arg.green - wanted.green) + std::abs(arg.blue - wanted.blue) <= 6;
+}
+
+class rendering : public testing::Test {
+protected:
+    rendering() {
+        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 0, SDL_PIXELFORMAT_RGBA32));
+        const auto fill = [&](SDL_Rect area, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+            SDL_FillRect(page.get(), &area, SDL_MapRGBA(page->format, red, green, blue, alpha));
+        };
+        fill({0, 0, 32, 32}, 100, 100, 100, 128);
+        fill({32, 0, 16, 32}, 255, 0, 0, 255);
+        fill({48, 0, 16, 32}, 0, 0, 255, 255);
+        IMG_SavePNG(page.get(), (assets.path / "page.png").c_str());
+        std::ofstream(assets.path / "atlas.json") << R"({"pages": [{"file": "page.png", "group": "all"}], "sprites": {
+            "half_grey": {"resolution": 3, "frames": [[0, 1, 1, 30, 30, 0, 0]]},
+            "stripes": {"resolution": 3, "frames": [[0, 33, 1, 30, 30, 0, 0]]}}})";
+        std::filesystem::create_directory_symlink(platform::default_asset_dir() / "fonts", assets.path / "fonts");
+        resize(480, 320);
+        picture.begin(room, view);
+    }
+
+    void resize(int width, int height) {
+        screen.reset();
+        screen.emplace(width, height, assets.path);
+        box = platform::letterbox::fit(view.size(), {1.0 * width, 1.0 * height});
+    }
+    void render() {
+        pixels = screen->render(picture);
+        picture.begin(room, view);
+    }
+    static vec2 in_room(vec2 in_view) { return view.top_left() + in_view; }
+
+    colour pixel(int x, int y) const {
+        const auto* bytes = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 3;
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+    /// The box, in view coordinates, round all that has this colour.
+    rect extent_of(colour wanted) const {
+        rect found{1e9, 1e9, -1e9, -1e9};
+        for (int y = 0; y < pixels->h; ++y) {
+            for (int x = 0; x < pixels->w; ++x) {
+                if (pixel(x, y) != wanted) continue;
+                found = {std::min(found.left, x + 0.0), std::min(found.top, y + 0.0), std::max(found.right, x + 1.0),
+                         std::max(found.bottom, y + 1.0)};
+            }
+        }
+        return rect::spanning(box.to_view(found.top_left()), box.to_view({found.right, found.bottom}));
+    }
+    rect ink_of(std::string_view text, text_style style, colour wanted = colours::white) {
+        style.font = gravewick::font3;
+        picture.text(text, in_room({60, 20}), style);
+        render();
+        return extent_of(wanted);
+    }
+
+    scratch_folder assets;
+    std::optional<platform::offscreen> screen;
+    platform::letterbox box;
+    canvas picture;
+    platform::surface_ptr pixels;
+};
+
+MATCHER_P(about, wanted, "") {
+    *result_listener << "is " << arg.left << ' ' << arg.top << ' ' << arg.right << ' ' << arg.bottom;
+    return distance(arg.top_left(), wanted.top_left()) < 0.8 && distance(arg.size(), wanted.size()) < 1;
+}
+
+TEST_F(rendering, blends_premultiplied_pictures) {
+    const std::vector<std::pair<sprite_style, colour>> cases{
+        {{}, {150, 150, 150}},
+        {{.alpha = 0.5}, {125, 125, 125}},
+        {{.tint = colours::red}, {150, 50, 50}},
+        {{.blend = blend_mode::add}, {200, 200, 200}},
+        {{.alpha = 0.5, .blend = blend_mode::add}, {150, 150, 150}},
+        {{.tint = colours::yellow, .blend = blend_mode::brighten}, {161, 161, 100}},
+    };
+    double x = 0;
+    for (const auto& each : cases) picture.sprite(half_grey, 0, in_room({x++ * 10, 0}), each.first);
+    render();
+    int column = 0;
+    for (const auto& each : cases) EXPECT_THAT(pixel(column++ * 40 + 20, 20), looks(each.second)) << column;
+}
+
+TEST_F(rendering, shifts_then_scales_then_turns_counter_clockwise) {
+    const std::vector<std::pair<sprite_style, rect>> red_halves{
+        {{}, {60, 40, 65, 50}},
+        {{.scale = {-2, 1}}, {50, 40, 60, 50}},
+        {{.angle = 90}, {60, 35, 70, 40}},
+        {{.scale = {2, 3}, .angle = 90, .shift = {5, 0}}, {60, 20, 90, 30}},
+    };
+    for (const auto& [style, expected] : red_halves) {
+        picture.sprite(stripes, 0, in_room({60, 40}), style);
+        render();
+        EXPECT_THAT(extent_of(colours::red), about(expected));
+    }
+}
+
+TEST_F(rendering, a_surface_is_cut_to_its_area_and_scrolls_by_its_parallax) {
+    const std::array<scenery_piece, 1> pieces{{{.sprite = stripes, .area = {512, 260, 547, 273}, .tile = {10, 10}}}};
+    const scenery_layer layer{.parallax = {0.5, 0.5}, .pieces = pieces};
+    picture.scenery(layer);
+    render();
+    EXPECT_THAT(extent_of(colours::red), about(rect{12, 10, 45, 23}));
+    EXPECT_THAT(extent_of(colours::blue), about(rect{15, 10, 47, 23}));
+}
+
+TEST_F(rendering, tiles_neither_part_nor_overlap_at_any_size_and_the_bars_stay_black) {
+    const std::array<scenery_piece, 1> pieces{{{.sprite = half_grey, .area = view.grown(50), .tile = {10, 10}}}};
+    const scenery_layer layer{.pieces = pieces};
+    for (const auto& [width, height] : {std::pair{120, 80}, {333, 401}, {701, 250}}) {
+        resize(width, height);
+        for (const double scroll : {0.0, 0.5, 1.0 / 3}) {
+            picture.begin(room, view.moved(uniform(scroll)));
+            picture.scenery(layer);
+            render();
+            int wrong = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    wrong += std::abs(pixel(x, y).red - (box.area.contains({x + 0.5, y + 0.5}) ? 150 : 0)) > 2;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << width << 'x' << height << " scrolled by " << scroll;
+        }
+    }
+}
+
+TEST_F(rendering, text_stands_on_its_baseline_and_aligns_each_line) {
+    const rect left = ink_of("HH", {});
+    EXPECT_NEAR(left.left, 61, 1);
+    EXPECT_NEAR(left.bottom, 20 + gravewick::font3.baseline, 0.3);
+    EXPECT_NEAR(ink_of("HH", {.align = text_align::right}).right, 59, 1);
+    EXPECT_NEAR(ink_of("H#HHHH", {.align = text_align::centre}).centre().x, 60, 0.5);
+    EXPECT_NEAR(ink_of("H#H", {}).bottom, left.bottom + gravewick::font3.line_height, 0.3);
+    EXPECT_NEAR(ink_of("H#H", {.line_height = 30}).bottom, left.bottom + 30, 0.3);
+    EXPECT_LT(ink_of("Ä", {}).top, left.top - 2);
+}
+
+TEST_F(rendering, text_takes_every_style) {
+    const rect plain = ink_of("HH", {});
+    EXPECT_THAT(ink_of("HH", {.outline = 2, .edge = colours::red}, colours::red), about(plain.grown(2)));
+    EXPECT_THAT(ink_of("HH", {.shadow = {0, 20}}, colours::black), about(plain.moved({0, 20})));
+    EXPECT_THAT(ink_of("HH", {.ink = colours::red, .blend = blend_mode::add}, {255, 100, 100}), about(plain));
+    EXPECT_NEAR(ink_of("HH", {.scale = {2, 1}}).width(), 2 * plain.width(), 1);
+    EXPECT_NEAR(ink_of("HH", {.angle = -90}).height(), plain.width(), 1);
+    EXPECT_NEAR(ink_of("HHHHHHHH", {.max_width = 50}).right, 109, 1);
+}
+
+TEST_F(rendering, text_outlives_a_full_glyph_cache) {
+    const rect before = ink_of("HH", {});
+    picture.text("HH", in_room({60, 20}), {.font = gravewick::font3});
+    for (const double scale : {2.0, 2.3, 2.6, 3.0}) {
+        picture.text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", in_room({0, 900}),
+                     {.font = gravewick::font3, .outline = 2, .scale = uniform(scale)});
+    }
+    render();
+    EXPECT_EQ(extent_of(colours::white), before);
+    EXPECT_EQ(ink_of("HH", {}), before);
+}
+
+TEST_F(rendering, names_what_is_missing_or_broken) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    picture.sprite(unbaked, 0, view.centre());
+    EXPECT_THAT([&] { render(); }, ThrowsMessage<std::runtime_error>(HasSubstr("unbaked")));
+
+    std::ofstream(assets.path / "page.png") << "no picture";
+    picture.begin(room, view);
+    picture.sprite(stripes, 0, view.centre());
+    EXPECT_THAT([&] { render(); }, ThrowsMessage<std::runtime_error>(HasSubstr("page.png")));
+}
+
+TEST(utf8, malformed_bytes_become_replacement_characters) {
+    EXPECT_EQ(platform::decode_utf8("aä€😀"), U"aä€😀");
+    EXPECT_EQ(platform::decode_utf8("\x80|\xc0\xaf|\xed\xa0\x80|\xff|\xe2\x82"), U"\ufffd|\ufffd|\ufffd|\ufffd|\ufffd");
+}
+
+}  // namespace
