@@ -85,6 +85,25 @@ TEST_F(driving, reaches_into_the_room) {
     EXPECT_TRUE(ask("state")["instances"].empty());
 }
 
+TEST_F(driving, equips_the_player_of_a_match) {
+    tell("match map_test 1 0");
+    ask("run 1");
+    tell("set weapon 109");
+    tell("set hp 4");
+    EXPECT_TRUE(ask("set weapon 99").contains("error"));
+    const json state = ask("state");
+    EXPECT_EQ(state["weapon"], 109);
+    EXPECT_GT(state["cur_w_bul"], 0);
+    EXPECT_EQ(instances_of("player").at(0)["hp"], 4);
+
+    tell("pointer 0 down 400 160");
+    ask("run 10");
+    const json after = ask("state");
+    EXPECT_LT(after["cur_w_bul"], state["cur_w_bul"]);
+    EXPECT_FALSE(after["sounds"].empty());
+    EXPECT_TRUE(ask("state")["sounds"].empty());
+}
+
 TEST_F(driving, takes_a_screenshot_of_the_last_frame) {
     ask("run 1");
     const std::string file = folder.path / "a picture.png";

@@ -57,8 +57,8 @@ json take_state(headless_game& rig, int frames_run) {
     state["active_zombies"] = match.active_zombies;
     state["unactive_zombies"] = match.unactive_zombies;
     state["weapon"] = held.weapon;
-    state["cur_w_bul"] = amount(held.cur_w_bul);
-    state["cur_w_clip"] = amount(held.cur_w_clip);
+    state["cur_w_bul"] = held.cur_w_bul;
+    state["cur_w_clip"] = held.cur_w_clip;
     state["instances"] = std::move(instances);
     state["texts"] = rig.session().picture().texts();
     state["sounds"] = std::exchange(rig.mixer.played, {});

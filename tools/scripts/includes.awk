@@ -5,7 +5,7 @@ BEGIN {
     may_include["platform"] = "engine platform"
     may_include["server"]   = "server"
     may_include["frame"]    = "engine baked frame"
-    may_include["play"]     = "engine baked frame play world"
+    may_include["play"]     = "engine baked frame play world steering"
     may_include["world"]    = "engine baked frame play world steering"
     may_include["steering"] = "engine baked frame play world steering"
     may_include["frontend"] = "engine baked frame play world steering frontend"
@@ -13,7 +13,7 @@ BEGIN {
 }
 
 function layer_of(path) {
-    # These parts of the frame steer the player, so they stand above him.
+    # These parts of the frame steer the player, so they stand beside him.
     if (path ~ /^frame\/(controls|debug)\//) return "steering"
     return substr(path, 1, index(path, "/") - 1)
 }

@@ -77,6 +77,8 @@ void renderer::draw(const engine::canvas& picture) {
         std::visit([this](const auto& each) { replay(each); }, command);
     }
     batch_.flush();
+    // SDL bends the positions of touches to whatever viewport is left set.
+    SDL_RenderSetViewport(device_.get(), nullptr);
 }
 
 surface_ptr renderer::read_pixels() {
@@ -85,7 +87,6 @@ surface_ptr renderer::read_pixels() {
     surface_ptr pixels(
         or_fail_to("read the picture",
                    SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 0, format)));
-    SDL_RenderSetViewport(device_.get(), nullptr);
     if (SDL_RenderReadPixels(device_.get(), nullptr, format, pixels->pixels, pixels->pitch) != 0) {
         fail_to("read the picture");
     }
