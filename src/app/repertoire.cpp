@@ -12,6 +12,9 @@
 #include "frontend/menus/menu_button_creator.h"
 #include "frontend/menus/select_map_darknes.h"
 #include "frontend/menus/title_scene.h"
+#include "frontend/online/Facebook_Init.h"
+#include "frontend/online/main_menu_information.h"
+#include "frontend/online/social_buttons.h"
 #include "frontend/player_room/accessory_shop.h"
 #include "frontend/player_room/clothes.h"
 #include "frontend/player_room/perk_shop.h"
@@ -89,6 +92,8 @@ constexpr std::array kinds{
     entry_of<perk_shop>(), entry_of<clothes>(), entry_of<trophy_panel>(), entry_of<rank_shower>(),
 
     // Online
+    entry_of<main_menu_information>(), entry_of<Facebook_Init>(), entry_of<advertiseus_facebook>(),
+    entry_of<likeus_facebook>(), entry_of<logout_facebook>(), entry_of<back_facebook>(),
 };
 
 constexpr auto rooms = std::to_array<room_id>({

@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "app/repertoire.h"
+#include "frontend/online/highscores.h"
 
 namespace gravewick {
 
@@ -12,6 +13,7 @@ session::session(configuration config, const ports& ports, std::uint64_t seed)
 void session::start(std::uint64_t seed) {
     game_.reset();
     game_ = std::make_unique<gravewick::game>(game_repertoire(), ports_, saves_, seed, config_);
+    game_->highscore_send = highscore_send;
     game_->enter(game_repertoire().rooms.front());
 }
 

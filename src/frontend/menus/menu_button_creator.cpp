@@ -6,6 +6,7 @@
 #include "frontend/menus/mode_info.h"
 #include "frontend/menus/screen_fade.h"
 #include "frontend/menus/select_map.h"
+#include "frontend/online/version_checker.h"
 
 namespace gravewick {
 namespace {
@@ -37,7 +38,10 @@ void menu_button_creator::on_create() {
     if (room == room_select_map) open_map_selection();
 }
 
-void menu_button_creator::open_main_menu() { audio().loop(snd_menu); }
+void menu_button_creator::open_main_menu() {
+    audio().loop(snd_menu);
+    if (game().device().network_connected()) create<version_checker>(position);
+}
 
 void menu_button_creator::open_mode_room(const marksmanship& counts) {
     sheet.emplace(game(), counts);

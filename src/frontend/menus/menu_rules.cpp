@@ -5,6 +5,7 @@
 #include "frame/feedback.h"
 #include "frame/profile/profile.h"
 #include "frontend/menus/select_map.h"
+#include "frontend/online/highscores.h"
 #include "frontend/player_room/player_room_buttons.h"
 
 namespace gravewick {
@@ -17,7 +18,7 @@ room_id room_behind(const game& game) {
 
 }  // namespace
 
-bool menu_covered(game& /*game*/) { return false; }
+bool menu_covered(game& game) { return game.exists<highscores>(); }
 
 bool pad_may_leave(game& game) {
     const auto* tabs = game.first<player_room_buttons>();
@@ -43,7 +44,7 @@ void go_back(game& game) {
 
 void show_highscores(game& game) {
     const map_entry* map = game.one<select_map>().shown_map();
-    if (!map || menu_covered(game)) return;
+    if (map && !menu_covered(game)) game.create<highscores>({}, *map);
 }
 
 }  // namespace gravewick
