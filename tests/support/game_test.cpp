@@ -89,6 +89,15 @@ std::string game_test::stored(std::string_view section, std::string_view key, st
     return value ? *value : "";
 }
 
+std::vector<std::string> game_test::texts_in(colour ink) {
+    std::vector<std::string> found;
+    for (const draw_command& command : session().picture().commands()) {
+        const auto* text = std::get_if<text_command>(&command);
+        if (text && text->style.ink == ink) found.push_back(text->text);
+    }
+    return found;
+}
+
 bool game_test::shows(std::string_view part) {
     return std::ranges::any_of(texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }

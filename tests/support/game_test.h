@@ -61,6 +61,7 @@ protected:
     std::string stored(std::string_view section, std::string_view key, std::string_view file = "data.dat");
 
     std::vector<std::string> texts() { return session().picture().texts(); }
+    std::vector<std::string> texts_in(colour ink);
     /// Whether some text of the last frame contains `part`.
     bool shows(std::string_view part);
     /// The last frame's drawings of that sprite.
