@@ -36,7 +36,9 @@
 #include "play/sources/upgrade_machine.h"
 #include "play/sources/weapon_parent.h"
 #include "play/weapons/handgun.h"
+#include "world/companions/bot.h"
 #include "world/companions/bot_creator.h"
+#include "world/companions/ori_bot.h"
 #include "world/drops/money_drop.h"
 #include "world/drops/pickup_powerup.h"
 #include "world/match/level_counter.h"
@@ -81,7 +83,8 @@ constexpr std::array kinds{
     entry_of<police_car_crash>(),
 
     // Companions
-    entry_of<bot_creator>(),
+    entry_of<bot_creator>(), entry_of<bot>(), entry_of<ori_bot>(), entry_of<ori_bot_weapon>(),
+    entry_of<cheat_change_dir>(),
 
     // Menus
     entry_of<menu_button_creator>(), entry_of<select_map_darknes>(), entry_of<title_scene>(),

@@ -10,6 +10,10 @@ inline constexpr rect walker_body{-9, -28, 9, 32};
 /// Nobody walks left of this; beyond it is where the first zombies come from.
 inline constexpr double map_left_limit = 200;
 
+/// A revive's progress, for the player and the companions alike.
+inline constexpr double revive_per_frame = 3;
+inline constexpr double revive_complete = 100;
+
 /// The player and the companions: whom zombies hunt, and who collects money.
 class ally_parent : public game_object {
 public:

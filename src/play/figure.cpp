@@ -64,6 +64,12 @@ void draw_lying(canvas& canvas, const figure& figure, vec2 at) {
     canvas.sprite(spr_player_blood, lying_wounds, at + lying_chest_offset, on_its_back);
 }
 
+void draw_bust(canvas& canvas, const figure& figure, vec2 at, const sprite_style& style) {
+    canvas.sprite(spr_player_bust, 0, at, style);
+    draw_shirt_and_hair(canvas, figure.clothes, at, style);
+    canvas.sprite(spr_player_blood, rounded(figure.hp), at, style);
+}
+
 void draw_shadow(canvas& canvas, const instance& walker, double drop) {
     constexpr double flattening = 0.8;
     canvas.sprite(walker.sprite, walker.frame, walker.position + vec2{-shadow_lag, drop},

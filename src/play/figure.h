@@ -20,6 +20,8 @@ void draw_upright(canvas& canvas, const figure& figure, vec2 at, sprite_id pose,
 void draw_kneeling(canvas& canvas, const figure& figure, vec2 at, double hand_frame);
 /// Always the same way round.
 void draw_lying(canvas& canvas, const figure& figure, vec2 at);
+/// From the belt up.
+void draw_bust(canvas& canvas, const figure& figure, vec2 at, const sprite_style& style);
 
 /// The shadow that a walker throws on the wall, `drop` pixels lower than itself.
 void draw_shadow(canvas& canvas, const instance& walker, double drop);

@@ -16,13 +16,13 @@ void award_vok_points(game& game, int amount, points_notice notice) {
     if (notice == points_notice::shown) game.create<vok_points_ingame>({}).coins = amount;
 }
 
-void award_trophy(game& game, trophy_id id) {
+void award_trophy(game& game, trophy_id id, trophy_pay pay) {
     if (has_trophy(game, id)) return;
     game.profile.trophy.at(code_of(id)) = true;
     game.data().write("trophys", std::to_string(code_of(id)), 1);
 
     const trophy_row& row = row_of(id);
-    award_vok_points(game, row.vok_points, row.notice);
+    if (pay == trophy_pay::its_reward) award_vok_points(game, row.vok_points, row.notice);
     game.match.signals.banner.create_trophy(id);
     if (row.exports_profile) save_profile(game);
 }

@@ -10,8 +10,10 @@ void award_vok_points(game& game, int amount, points_notice notice = points_noti
 
 inline bool has_trophy(const game& game, trophy_id id) { return game.profile.trophy.at(code_of(id)); }
 
+enum class trophy_pay { its_reward, nothing };
+
 /// Does nothing when the profile already has that trophy.
-void award_trophy(game& game, trophy_id id);
+void award_trophy(game& game, trophy_id id, trophy_pay pay = trophy_pay::its_reward);
 
 struct cup_row {
     cup_level cup;

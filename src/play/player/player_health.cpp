@@ -21,8 +21,6 @@ namespace {
 constexpr double bite_shake = 5;
 constexpr double mummy_theft = 10;
 constexpr double companion_reach = 10;
-constexpr double revive_per_frame = 3;
-constexpr double revive_complete = 100;
 constexpr double bleed_per_frame = 0.001;
 constexpr int death_screen_delay = 30;
 constexpr std::size_t longest_score_name = 20;

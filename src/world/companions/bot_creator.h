@@ -8,6 +8,9 @@ namespace gravewick {
 class bot_creator final : public game_object {
 public:
     static constexpr kind_of<bot_creator, game_object> kind{"bot_creator"};
+
+    /// Creates the companions that the player chose to take along, dressed and named, and is gone.
+    void bring_companions();
 };
 
 }  // namespace gravewick

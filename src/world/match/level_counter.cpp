@@ -5,6 +5,7 @@
 #include "frame/feedback.h"
 #include "frame/maps.h"
 #include "play/player/player.h"
+#include "world/companions/bot_creator.h"
 #include "world/match/match_clock.h"
 #include "world/objects/lights.h"
 #include "world/terrain.h"
@@ -33,6 +34,7 @@ void level_counter::on_create() {
     match().next_boss = random().whole(8, 12);
     read_settings();
     build_path_grid();
+    for (bot_creator& marker : all<bot_creator>()) marker.bring_companions();
 
     match().p_general = create<particle_system>({});
     match().p_general->depth = depths::particles;

@@ -1,0 +1,166 @@
+#include "world/companions/bot.h"
+
+#include "baked/fonts.h"
+#include "baked/sounds.h"
+#include "baked/survivor.h"
+#include "frame/feedback.h"
+#include "frame/lettering.h"
+#include "play/effects/jumpcloud.h"
+#include "play/player/player.h"
+#include "play/projectiles/meat_bait.h"
+#include "play/sources/fridge.h"
+#include "play/sources/weapon_parent.h"
+#include "world/companions/search_player.h"
+#include "world/objects/jumper.h"
+#include "world/objects/spaceshot.h"
+#include "world/terrain.h"
+#include "world/zombies/zombie_parent.h"
+
+namespace gravewick {
+namespace {
+
+constexpr int first_stand_check = 60;
+constexpr double stand_check_period = 20;  ///< And up to as much again.
+constexpr double stand_reach = 10;
+constexpr int fridge_rest = 800;
+constexpr int bite_rest = 2;
+
+constexpr double walk_play_speed = 0.4;
+constexpr double shadow_drop = 8;
+constexpr double kneeling_hand_frame = 1;
+constexpr vec2 name_offset{0, -44};
+
+}  // namespace
+
+void bot::on_create() {
+    depth = depths::companion;
+    sprite = spr_player_stand;
+    frame_speed = 0;
+    sight.draw_distances();
+    steering.pick_first_way();
+    mygun = create<bot_weapon>(position);
+    ++match().alive_bots;
+    arm(check_stands, first_stand_check);
+}
+
+void bot::on_destroy() {
+    if (mygun) mygun->remove();
+}
+
+void bot::on_timer(int slot) {
+    if (slot == recover_from_bite) can_be_attacked = true;
+    if (slot == want_fridge) wanna_change = true;
+    if (slot == check_stands) {
+        take_better_gun();
+        arm(check_stands, stand_check_period + random().real(stand_check_period));
+    }
+}
+
+/// It outgrows a gun only in the round that matches the gun's goodness.
+void bot::take_better_gun() {
+    const auto* stand = nearest<weapon_parent>();
+    if (!stand || distance_to(*stand) >= stand_reach) return;
+    if (stand->offer.goodnes <= mygun->goodnes || mygun->goodnes > match().level) return;
+    mygun->goodnes = stand->offer.goodnes;
+    mygun->take(stand->offer.weapon);
+    play_sound(game(), snd_buy);
+}
+
+void bot::try_fridge(fridge& lucky_dip) {
+    if (!lucky_dip.visible || !wanna_change || lucky_dip.goodnes < mygun->goodnes) return;
+    lucky_dip.open_for_companion();
+    wanna_change = false;
+    arm(want_fridge, fridge_rest);
+}
+
+void bot::on_input() {
+    if (input().pressed(key::space) && one<player>().in_debug) place_at(one<player>().position);
+}
+
+void bot::step() {
+    if (paused()) {
+        frame_speed = 0;
+        return halt(*this);
+    }
+    arrows_.bob();
+    fall(*this);
+    rescue.revive_player();
+    sight.check_enemy();
+    steering.step();
+}
+
+void bot::collide() {
+    on_contact<spaceshot>([this](const spaceshot& lift) { lift.carry(*this, spaceshot::ally_seat); });
+    on_contact<search_player>([this](const search_player& scout) { steering.jump |= scout.heads_straight_up(); });
+    on_contact<jumper>([this](jumper& pad) { steering.step_on(pad); });
+    on_contact<fridge>([this](fridge& lucky_dip) { try_fridge(lucky_dip); });
+    on_contact<player_solid>([this](player_solid&) { land(*this, fastest_fall + 1); });
+    on_contact<solid_parent>([this](solid_parent&) {
+        if (land(*this)) raise_dust(game(), position);
+    });
+    on_contact<bot>([this](bot& other) { rescue.touched_by(other); });
+    on_contact<player>([this](player& hero) { rescue.touched_by(hero); });
+    on_contact<zombie_parent>([this](zombie_parent& biter) { suffer_bite(biter); });
+}
+
+void bot::suffer_bite(zombie_parent& biter) {
+    const bool bites = biter.canattack && biter.type != zombie_type::doctor && !paused() && !exists<meat_bait>();
+    if (!bites || !is_up() || !can_be_attacked) return;
+    can_be_attacked = false;
+    arm(recover_from_bite, bite_rest);
+    biter.bite();
+    --hp;
+    if (!is_up()) --match().alive_bots;
+}
+
+void bot::end_step() {
+    mygun->position = position - vec2{0, walk_bob(sprite, frame)};
+    mygun->scale.y = scale.x;
+    if (input().held(key::l)) ease_view_toward(game(), position);
+}
+
+void bot::choose_pose() {
+    const bool walks = steering.dir != bot_dir::standing;
+    scale.x = steering.look_dir == bot_dir::right ? 1 : -1;
+    if (reviving) {
+        sprite = spr_player_reviving;
+    } else if (vspeed() != 0 && !meets<spaceshot>()) {
+        sprite = spr_player_jump;
+    } else if (walks) {
+        sprite = steering.dir == steering.look_dir ? spr_player_walk : spr_player_walk_back;
+    } else {
+        sprite = spr_player_stand;
+    }
+    frame_speed = walks && !paused() ? walk_play_speed : 0;
+}
+
+void bot::draw(canvas& canvas) {
+    if (is_up()) {
+        draw_on_its_feet(canvas);
+        if (!one<player>().is_up()) arrows_.draw_help_u_arrow(canvas);
+    } else {
+        sprite = spr_player_dead;
+        mygun->visible = false;
+        draw_lying(canvas, look(), position);
+        rescue.lie_downed(canvas);
+        if (removed()) return;
+        arrows_.draw_help_me_arrow(canvas);
+    }
+    text_shadowed(canvas, name, position + name_offset, {.font = mainosfont, .align = text_align::centre});
+}
+
+void bot::draw_on_its_feet(canvas& canvas) {
+    choose_pose();
+    mygun->visible = !reviving;
+    if (match().effects) {
+        draw_gun_shadow(canvas, *mygun);
+        draw_shadow(canvas, *this, shadow_drop);
+    }
+    if (reviving) {
+        draw_kneeling(canvas, look(), position, kneeling_hand_frame);
+    } else {
+        draw_upright(canvas, look(), position, sprite, frame);
+    }
+}
+
+}  // namespace gravewick

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "frame/ally_parent.h"
+#include "frame/profile/outfit.h"
+#include "play/figure.h"
+#include "world/companions/bot_perception.h"
+#include "world/companions/bot_rescue.h"
+#include "world/companions/bot_steering.h"
+#include "world/companions/bot_weapon.h"
+#include "world/companions/help_arrows.h"
+
+namespace gravewick {
+
+class fridge;
+class zombie_parent;
+
+/// A companion. It roams near the player, fights what it sees, helps itself to better guns, and comes to revive him.
+/// Only bites hurt it.
+class bot final : public ally_parent {
+public:
+    static constexpr kind_of<bot, ally_parent> kind{"bot"};
+
+    figure look() const { return {clothes, hp, scale}; }
+
+    using game_object::game;
+
+    bot_perception sight{*this};
+    bot_steering steering{*this};
+    bot_rescue rescue{*this};
+    handle<bot_weapon> mygun;
+
+    outfit clothes;
+    std::string name;
+
+private:
+    enum slot { check_stands, recover_from_bite, want_fridge };
+
+    void on_create() override;
+    void on_timer(int slot) override;
+    void on_input() override;
+    void step() override;
+    void collide() override;
+    void end_step() override;
+    void draw(canvas& canvas) override;
+    void on_destroy() override;
+
+    void take_better_gun();
+    void try_fridge(fridge& lucky_dip);
+    void suffer_bite(zombie_parent& biter);
+    void choose_pose();
+    void draw_on_its_feet(canvas& canvas);
+
+    help_arrows arrows_{*this};
+    bool can_be_attacked = true;
+    bool wanna_change = true;  ///< It may use the fridge.
+};
+
+}  // namespace gravewick

@@ -1,0 +1,145 @@
+#include "world/companions/bot_steering.h"
+
+#include <array>
+
+#include "play/physics.h"
+#include "play/player/player.h"
+#include "world/companions/bot.h"
+#include "world/companions/search_player.h"
+#include "world/objects/jumper.h"
+#include "world/terrain.h"
+#include "world/zombies/zombie_parent.h"
+
+namespace gravewick {
+namespace {
+
+using enum bot_dir;
+
+constexpr int stir_period = 5;
+constexpr int roam_period = 45;
+constexpr double gap_reach = 8;
+constexpr double headroom = 8;
+constexpr double facing_slack = 2;
+constexpr double unseen_margin = 16;
+
+/// A scout runs through the middle of cells, where a walker's feet would be in the floor or its head in the ceiling.
+constexpr std::array<vec2, 3> footholds{{{0, 0}, {0, -terrain_cell / 2}, {0, terrain_cell / 2}}};
+
+}  // namespace
+
+void bot_steering::pick_first_way() {
+    random_source& random = owner_.game().random();
+    dir = random.one_of({standing, right, left});
+    look_dir = random.one_of({right, left});
+}
+
+void bot_steering::step() {
+    jump_at_walls();
+    stir();
+    choose_target();
+    jump_at_gaps();
+    if (!owner_.sight.see_enemy) roam();
+    if (!owner_.is_up()) dir = standing;
+    if (owner_.is_up() && !owner_.reviving) bot_movement();
+    last_dir = dir;
+}
+
+vec2 bot_steering::target_position() const { return target ? target->position : owner_.game().one<player>().position; }
+
+search_player* bot_steering::followed_scout() const { return target ? target->as<search_player>() : nullptr; }
+
+void bot_steering::goto_target() {
+    const vec2 goal = target_position();
+    const bot_dir way = way_to(owner_.position, goal);
+    if (way != standing && way != barred_) dir = way;
+    if (!owner_.sight.see_enemy) look_dir = goal.x > owner_.position.x - facing_slack ? right : left;
+    if (search_player* scout = followed_scout()) follow(*scout);
+}
+
+void bot_steering::follow(search_player& scout) {
+    game& game = owner_.game();
+    if (!scout.has_route()) {
+        dir = game.one<player>().position.x > owner_.position.x ? right : left;
+        return scout.tag_along();
+    }
+    if (owner_.is_up() && !game.view().grown(unseen_margin).contains(owner_.position)) catch_up_with(scout.position);
+    if (scout.heads_upward()) jump = true;
+}
+
+/// Where nobody sees it, a companion need not walk. It is never put where it does not fit.
+void bot_steering::catch_up_with(vec2 point) {
+    for (const vec2 foothold : footholds) {
+        if (owner_.free_at(point + foothold - owner_.position)) return owner_.place_at(point + foothold);
+    }
+}
+
+void bot_steering::jump_at_walls() {
+    const double way = sign_of(dir);
+    if (way != 0 && !owner_.free_at({way * myspeed, 0}) && owner_.free_at({way, -terrain_cell})) jump = true;
+}
+
+/// It never stands still for long: it backs away from a wall and makes for its target.
+void bot_steering::stir() {
+    if (stuck_timer > 0) --stuck_timer;
+    if (dir != standing || owner_.position.x != owner_.previous.x || stuck_timer > 0) return;
+    stuck_timer = stir_period;
+    for (const double away : {myspeed, -myspeed}) {
+        if (!owner_.free_at({-away, 0}) && owner_.free_at({away, 0})) owner_.position.x += away;
+    }
+    goto_target();
+}
+
+void bot_steering::choose_target() {
+    if (search_player* scout = owner_.rescue.my_search_player.get()) {
+        target = scout;
+        goto_target();
+    } else {
+        target = owner_.sight.see_enemy ? owner_.sight.enemy.get() : nullptr;
+    }
+}
+
+/// Toward a lower target it just walks off the edge.
+void bot_steering::jump_at_gaps() {
+    const bool at_edge = dir != standing && owner_.free_at({sign_of(dir) * gap_reach, 1});
+    if (at_edge && target_position().y <= owner_.position.y) jump = true;
+}
+
+void bot_steering::roam() {
+    if (dir == last_dir && --change_dir > 0) return;
+    change_dir = roam_period;
+    if (dir != last_dir) return;
+    random_source& random = owner_.game().random();
+    dir = barred_ == standing ? random.one_of({standing, right, left}) : random.one_of({standing, opposite(barred_)});
+}
+
+void bot_steering::bot_movement() {
+    barred_ = standing;
+    if (dir != standing) walk();
+    if (std::exchange(jump, false)) take_off();
+    jump_speed = usual_jump_speed;
+}
+
+void bot_steering::walk() {
+    const double stride = sign_of(dir) * myspeed;
+    const bool open = owner_.free_at({stride, 0}) && (dir == right || owner_.position.x > map_left_limit);
+    if (open) owner_.position.x += stride;
+    if (!open || owner_.position.x == owner_.previous.x) barred_ = std::exchange(dir, standing);
+}
+
+void bot_steering::take_off() {
+    if (in_air(owner_) || !owner_.free_at({0, -headroom})) return;
+    if (owner_.free_at({sign_of(dir), -headroom})) {
+        owner_.set_vspeed(-jump_speed);
+    } else {
+        owner_.game().device().debug_log("NOCANDO");
+    }
+}
+
+void bot_steering::step_on(jumper& pad) {
+    if (jump && followed_scout() && !pad.launches_pursuers()) pad.switch_on();
+    if (!pad.launches_pursuers()) return;
+    jump_speed = pad.powerr;
+    jump = true;
+}
+
+}  // namespace gravewick

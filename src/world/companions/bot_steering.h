@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/instance.h"
+
+namespace gravewick {
+
+class bot;
+class jumper;
+class search_player;
+
+/// Right comes first here, unlike in `zombie_dir` and `ori_dir`.
+enum class bot_dir { standing, right, left };
+
+/// `standing` when neither point is further right.
+constexpr bot_dir way_to(engine::vec2 from, engine::vec2 to) {
+    return to.x > from.x ? bot_dir::right : to.x < from.x ? bot_dir::left : bot_dir::standing;
+}
+constexpr double sign_of(bot_dir way) { return way == bot_dir::right ? 1 : way == bot_dir::left ? -1 : 0; }
+constexpr bot_dir opposite(bot_dir way) { return way_to({sign_of(way), 0}, {}); }
+
+/// A companion's legs: where it heads, and the walking and jumping that get it there.
+class bot_steering {
+public:
+    static constexpr double myspeed = 4;
+
+    explicit bot_steering(bot& owner) : owner_(owner) {}
+
+    void pick_first_way();
+    void step();
+    void goto_target();
+    void step_on(jumper& pad);
+
+    engine::handle<engine::instance> target;  ///< Its enemy or its scout; the player whenever there is none.
+    bot_dir dir = bot_dir::standing;
+    bot_dir look_dir = bot_dir::right;
+    bool jump = false;  ///< A request, which the next movement grants or drops.
+
+private:
+    static constexpr double usual_jump_speed = 8.5;
+
+    engine::vec2 target_position() const;
+    search_player* followed_scout() const;
+    void follow(search_player& scout);
+    void catch_up_with(engine::vec2 point);
+    void jump_at_walls();
+    void stir();
+    void choose_target();
+    void jump_at_gaps();
+    void roam();
+    void bot_movement();
+    void walk();
+    void take_off();
+
+    bot& owner_;
+    bot_dir last_dir = bot_dir::standing;
+    bot_dir barred_ = bot_dir::standing;  ///< The way that it could not go in its last movement, if any.
+    double jump_speed = usual_jump_speed;
+    int change_dir = 15;  ///< Frames until it tires of its direction.
+    int stuck_timer = 0;
+};
+
+}  // namespace gravewick

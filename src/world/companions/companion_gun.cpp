@@ -1,0 +1,131 @@
+#include "world/companions/companion_gun.h"
+
+#include <algorithm>
+
+#include "baked/sounds.h"
+#include "play/effects/shell.h"
+#include "play/projectiles/bullet.h"
+#include "play/projectiles/grenade2.h"
+
+namespace gravewick {
+namespace {
+
+/// How a weapon handles for a companion. Its pictures, shot and magazine are those of the weapon table.
+struct handling {
+    weapon_id id;
+    double damage;  ///< Of each bullet or pellet.
+    double shot_speed;
+    bool ejects;
+    double reload_speed;
+    sound_id reload_sound{};
+};
+
+// clang-format off
+constexpr std::array<handling, 11> handlings{{
+    {weapon_id::pistol,           1,   0.7,  true,  0.5, snd_reload1},
+    {weapon_id::uzi,              0.5, 2.1,  true,  0.5, snd_reload1},
+    {weapon_id::shotgun,          2,   0.6,  false, 0.5},
+    {weapon_id::rifle,            7,   0.4,  true,  0.2, snd_reload3},
+    {weapon_id::grenade_launcher, 0,   0.5,  false, 0.2, snd_reload4},
+    {weapon_id::ak47,             2,   0.95, true,  0.4, snd_reload3},
+    {weapon_id::auto_shotgun,     2,   0.6,  false, 0.5},
+    {weapon_id::rpk,              1,   0.85, true,  0.5, snd_reload2},
+    {weapon_id::mp5,              1,   1.8,  true,  0.5, snd_reload1},
+    {weapon_id::db_shotgun,       2,   0.6,  false, 0.4},
+    {weapon_id::famas,            1,   1,    true,  0.6, snd_reload1},
+}};
+// clang-format on
+
+/// Walls and the fridge hand out only weapons that have a row.
+const handling& handling_of(weapon_id id) {
+    return handlings.at(std::ranges::find(handlings, id, &handling::id) - handlings.begin());
+}
+
+bool loads_shell_by_shell(weapon_id id) { return row_of(id).reload.style == reload_style::shell_by_shell; }
+
+}  // namespace
+
+companion_gun::companion_gun() {
+    depth = depths::companion;
+    for (const handling& each : handlings) bul.at(code_of(each.id)) = row_of(each.id).ammo.size;
+    come_to_rest();
+}
+
+void companion_gun::come_to_rest() {
+    sprite = row_of(weapon).sprite;
+    frame = frame_speed = 0;
+    play_speed_.forget();
+    canshoot = true;
+    canclick = false;
+}
+
+void companion_gun::take(weapon_id id) {
+    weapon = id;
+    come_to_rest();
+}
+
+void companion_gun::arm_with(weapon_id id) {
+    take(id);
+    bul.at(code_of(id)) = row_of(id).ammo.size;
+}
+
+void companion_gun::work_action(double pump_frame, sound_id pump_sound) {
+    frame_speed = play_speed_.filter(paused(), frame_speed);
+    if (!canclick || below(frame, pump_frame)) return;
+    canclick = false;
+    create<shell>(position, casing::shotgun_shell);
+    play_sound_at(game(), pump_sound, position);
+}
+
+void companion_gun::ai_shoot() {
+    if (!canshoot || cur_w_bul() == 0) return;
+    const shot_rule& shot = row_of(weapon).shot;
+    --bul.at(code_of(weapon));
+    canshoot = false;
+    canclick = weapon == weapon_id::shotgun;
+    frame = shot.first_frame;
+    frame_speed = handling_of(weapon).shot_speed;
+    play_sound_at(game(), shot.sound, position);
+    if (handling_of(weapon).ejects) create<shell>(position, casing::cartridge);
+    fire_projectiles();
+}
+
+void companion_gun::fire_projectiles() {
+    const projectile fires = row_of(weapon).shot.fires;
+    if (fires == projectile::shell) return grenade2::fire(game(), position, angle, false);
+
+    const bool pellets = fires == projectile::pellets;
+    for (int left = pellets ? bullet::pellets_per_shot : 1; left > 0; --left) {
+        bullet& fired = bullet::fire(game(), position, angle, shooter_kind::companion);
+        fired.damage = handling_of(weapon).damage;
+        if (pellets) fired.scatter_as_pellet();
+    }
+}
+
+/// It cuts into the last shot's play, and goes on from the frame which that has reached.
+void companion_gun::start_reload() {
+    const handling& rule = handling_of(weapon);
+    sprite = row_of(weapon).reload.sprite;
+    frame_speed = rule.reload_speed;
+    canshoot = false;
+    if (rule.reload_sound) audio().play_unless_playing(rule.reload_sound);
+}
+
+int companion_gun::draw_rounds() { return loads_shell_by_shell(weapon) ? 1 : row_of(weapon).ammo.size; }
+
+/// True if there is more to load.
+bool companion_gun::load_rounds() {
+    const int rounds = draw_rounds();
+    bul.at(code_of(weapon)) += rounds;
+    if (rounds == 0 || !loads_shell_by_shell(weapon)) return false;
+    play_sound_at(game(), snd_shotgun_reload, position);
+    frame = 0;
+    return cur_w_bul() < row_of(weapon).ammo.size;
+}
+
+void companion_gun::on_animation_end() {
+    const bool goes_on = sprite == row_of(weapon).reload.sprite && load_rounds();
+    if (!goes_on) come_to_rest();
+}
+
+}  // namespace gravewick

@@ -1,0 +1,160 @@
+#include "world/companions/ori_bot_steering.h"
+
+#include "baked/sounds.h"
+#include "play/player/player.h"
+#include "world/companions/ori_bot.h"
+#include "world/objects/jumper.h"
+#include "world/zombies/zombie_parent.h"
+
+namespace gravewick {
+namespace {
+
+using enum ori_dir;
+
+constexpr double walk_speed = 2;
+constexpr double jump_speed = 8;
+constexpr double hop_speed = 4;
+constexpr double wall_gap = 8;
+constexpr double gap_reach = 16;
+
+constexpr double jump_over_distance = 40;
+constexpr double fighting_distance = 100;
+constexpr double following_distance = 50;
+constexpr int following_odds = 5;
+
+constexpr double revive_reach = 10;
+constexpr double least_climb = 5;
+constexpr double deepest_drop = 64;  ///< No pad helps to reach a player who is further down.
+constexpr double pad_reach = 2;
+constexpr double pad_price = 50;
+constexpr int pad_frames = 200;
+
+void switch_on(game& game, jumper& pad) {
+    pad.switch_on(pad_frames);
+    play_sound(game, snd_buy);
+}
+
+}  // namespace
+
+player& ori_bot_steering::hero() const { return owner_.game().one<player>(); }
+
+void ori_bot_steering::draw_ranges() {
+    random_source& random = owner_.game().random();
+    seeing_range = random.real(50);
+    jumping_range = random.real(5);
+    walking_range = random.real(30);
+    measure();
+}
+
+void ori_bot_steering::measure() { distance = owner_.distance_to(hero()); }
+
+double ori_bot_steering::wander() {
+    random_source& random = owner_.game().random();
+    following = random.one_in(following_odds);
+    dir = following || dir == standing ? random.one_of({left, right}) : random.one_of({standing, left, right});
+    return dir == standing ? 1 + random.real(50) : 20 + random.real(120);
+}
+
+void ori_bot_steering::turn_if_stuck() {
+    const bool stuck = std::exchange(last_position_, owner_.position) == owner_.position;
+    if (stuck && dir != standing && !hero().health.revaa && !owner_.game().paused()) dir = dir == left ? right : left;
+}
+
+void ori_bot_steering::head_for(vec2 point) {
+    if (point.x != owner_.position.x) dir = point.x < owner_.position.x ? left : right;
+}
+
+void ori_bot_steering::leap() {
+    if (!in_air(owner_)) owner_.set_vspeed(-jump_speed);
+}
+
+void ori_bot_steering::step(const zombie_parent* enemy) {
+    gait pace = enemy ? fight(*enemy) : gait::still;
+    keep_off_walls();
+    if (hero().health.dyingg && owner_.is_up()) pace = help_player();
+    walk(pace);
+}
+
+ori_bot_steering::gait ori_bot_steering::fight(const zombie_parent& enemy) {
+    jump_over(enemy);
+    jump_gaps(enemy);
+    const double gap = owner_.distance_to(enemy);
+    const bool in_range = gap < ori_bot_weapon::sight + seeing_range;
+    const bool clear = owner_.line_clear_of<solid_parent>(enemy.position);
+    if (in_range && clear) head_for(enemy.position);
+    if (following && (!in_range || !owner_.line_clear_of<solid>(enemy.position))) follow_player();
+
+    if (gap > fighting_distance + walking_range) return gait::forward;
+    return clear && gap < fighting_distance - 2 * walking_range ? gait::backward : gait::still;
+}
+
+void ori_bot_steering::jump_over(const zombie_parent& enemy) {
+    const bool close = owner_.distance_to(enemy) < jump_over_distance + jumping_range;
+    if (!close || in_air(owner_) || !owner_.line_clear_of<climb_solid>(enemy.position)) return;
+    if (!owner_.free_at({0, -terrain_cell})) return;
+    for (const ori_dir way : {left, right}) {
+        if (!owner_.free_at({sign_of(way) * terrain_cell, -terrain_cell})) continue;
+        dir = way;
+        leap();
+    }
+}
+
+/// It is less keen on them when its business is further down.
+void ori_bot_steering::jump_gaps(const zombie_parent& enemy) {
+    const int odds = enemy.position.y > owner_.position.y || hero().health.dyingg ? 5 : 2;
+    if (!owner_.game().random().one_in(odds)) return;
+    if (in_air(owner_) || owner_.hspeed() == 0 || !owner_.free_at({0, -terrain_cell})) return;
+    if (owner_.free_at({sign_of(dir) * gap_reach, terrain_cell})) leap();
+    const bool in_shaft =
+        !owner_.free_at({-terrain_cell, -terrain_cell}) && !owner_.free_at({terrain_cell, -terrain_cell});
+    if (in_shaft) owner_.set_vspeed(owner_.vspeed() - jump_speed);
+}
+
+void ori_bot_steering::follow_player() {
+    if (owner_.distance_to(hero()) <= following_distance) return;
+    const double rise = owner_.position.y - hero().position.y;
+    if (std::abs(rise) < following_distance) head_for(hero().position);
+    if (rise > terrain_cell) leap();
+}
+
+ori_bot_steering::gait ori_bot_steering::help_player() {
+    following = true;
+    const double gap = owner_.distance_to(hero());
+    if (gap <= distance) head_for(hero().position);
+    if (gap < revive_reach) {
+        hero().health.revaa = true;
+        return gait::still;
+    }
+    const double rise = owner_.position.y - hero().position.y;
+    if (rise >= -deepest_drop) buy_a_lift();
+    if (rise > least_climb) leap();
+    if (rise < 0) dir = owner_.meets<cheat_change_dir>() ? left : right;
+    return gait::forward;
+}
+
+void ori_bot_steering::buy_a_lift() {
+    game& game = owner_.game();
+    auto* pad = game.nearest<jumper>(owner_.position);
+    if (!pad || game.match.money < pad_price) return;
+    head_for(pad->position);
+    if (!pad->activated && owner_.distance_to(*pad) <= pad_reach && game.match.spend(pad_price)) switch_on(game, *pad);
+}
+
+void ori_bot_steering::walk(gait pace) {
+    const vec2 stride{sign_of(dir) * code_of(pace) * walk_speed, 0};
+    if (owner_.meets<climb_solid>(stride)) owner_.set_vspeed(-hop_speed);
+    owner_.set_hspeed(owner_.free_at(stride) ? stride.x : 0);
+}
+
+void ori_bot_steering::keep_off_walls() {
+    for (const double side : {1, -1}) {
+        if (owner_.meets<solid, player_solid>({side * wall_gap, 0})) owner_.position.x -= side * walk_speed;
+    }
+}
+
+void ori_bot_steering::step_on(jumper& pad) {
+    if (!pad.activated && following) switch_on(owner_.game(), pad);
+    if (pad.activated) owner_.set_vspeed(-pad.powerr);
+}
+
+}  // namespace gravewick
