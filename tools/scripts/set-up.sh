@@ -18,9 +18,10 @@ install_missing() {
         say "This is not Debian; make sure that you have what it calls: $*"
         return
     fi
-    local package missing=() as_root=()
+    local known package missing=() as_root=()
+    known=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n')
     for package in "$@"; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+        grep -qxF "installed $package" <<<"$known" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
