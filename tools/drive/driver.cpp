@@ -98,6 +98,7 @@ void driver::act(std::string_view command, arguments& words) {
         {"create", &driver::create},
         {"move", &driver::move},
         {"remove", &driver::remove},
+        {"autoplay", &driver::autoplay},
         {"view", &driver::move_view},
         {"screenshot", &driver::screenshot},
     });
@@ -186,6 +187,8 @@ void driver::remove(arguments& words) {
         if (is_a(each, kind)) each.remove();
     }
 }
+
+void driver::autoplay(arguments& words) { rig_.autoplay(words.either("on", "off")); }
 
 void driver::move_view(arguments& words) { rig_.game().view_corner = {words.number(), words.number()}; }
 

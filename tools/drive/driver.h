@@ -56,6 +56,7 @@ private:
     void create(arguments& words);
     void move(arguments& words);
     void remove(arguments& words);
+    void autoplay(arguments& words);
     void move_view(arguments& words);
     void screenshot(arguments& words);
 

@@ -31,8 +31,6 @@ namespace {
 constexpr double walk_speed = 4;
 constexpr double speed_per_skill = 1.0 / 9;
 constexpr double walk_play_speed = 0.5;
-constexpr double jump_speed = 8;
-constexpr double wall_gap = 4;
 constexpr double stored_levels_per_skill = 3;
 constexpr int accessory_pay_round = 2;
 
@@ -90,6 +88,8 @@ void player::pay_for_accessories() {
     if (!game().has_perk(perk_id::desert_eagle)) take_from_stock(game(), accessory_id::dual_wield);
     take_from_stock(game(), accessory_id::molotovs);
 }
+
+double player::walking_pace() const { return walk_speed + skill(skill_id::runner) * speed_per_skill; }
 
 double player::body_y() const { return walk_bob(sprite, frame); }
 
@@ -179,7 +179,7 @@ void player::freeze() {
 void player::player_moving() {
     const bool airborne = in_air(*this);
     const walk_input wanted = is_up() && !reviving ? read_walk_input(game()) : walk_input{};
-    const double pace = walk_speed + skill(skill_id::runner) * speed_per_skill;
+    const double pace = walking_pace();
     const bool goes_right = wanted.right && free_at({pace, 0});
     const bool goes_left = wanted.left && free_at({-pace, 0});
     if (goes_right != goes_left) position.x += goes_right ? pace : -pace;

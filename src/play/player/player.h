@@ -15,9 +15,12 @@ class handgun;
 class player final : public ally_parent {
 public:
     static constexpr kind_of<player, ally_parent> kind{"player"};
+    static constexpr double jump_speed = 8;
+    static constexpr double wall_gap = 4;  ///< The nearest that he comes to a wall.
 
     /// A third of the stored level in WWZ, and 0 in the other modes.
     double skill(skill_id id) const { return skill_.at(code_of(id)); }
+    double walking_pace() const;
     double body_y() const;
 
     /// Turns him and his gun.

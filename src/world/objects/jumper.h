@@ -18,6 +18,7 @@ public:
 
     bool activated = false;
     double powerr = 13;  ///< Launch speed, pixels per frame.
+    int cost = 100;
 
 private:
     enum slot { switch_off };
@@ -26,8 +27,6 @@ private:
     void on_timer(int /*slot*/) override { activated = false; }
     void draw(canvas& canvas) override;
     void offer();
-
-    int cost = 100;
 };
 
 }  // namespace gravewick

@@ -13,12 +13,10 @@
 namespace gravewick {
 namespace {
 
-constexpr double top_stop = 384;
 constexpr double station_level = 700;
 constexpr double acceleration = 0.15;
 constexpr double cruising_speed = 2.1;
 constexpr int wait_at_top = 50;
-constexpr int fare = 100;
 
 }  // namespace
 

@@ -9,6 +9,8 @@ namespace gravewick {
 class spaceshot final : public game_object {
 public:
     static constexpr kind_of<spaceshot, game_object> kind{"spaceshot"};
+    static constexpr double top_stop = 384;
+    static constexpr int fare = 100;
     // How far below the lift's origin a rider's is.
     static constexpr double ally_seat = 24;
     static constexpr double zombie_seat = 32;

@@ -10,7 +10,20 @@ void headless_game::launch() {
 }
 
 void headless_game::run(int frames) {
-    for (int frame = 0; frame < frames; ++frame) session().run_frame(input.take());
+    for (int frame = 0; frame < frames; ++frame) {
+        if (pilot) pilot->play(game(), input);
+        session().run_frame(input.take());
+    }
+}
+
+void headless_game::autoplay(bool on) {
+    if (on == pilot.has_value()) return;
+    input.release_all();
+    if (on) {
+        pilot.emplace();
+    } else {
+        pilot.reset();
+    }
 }
 
 void headless_game::enter(engine::room_id room) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/session.h"
+#include "drive/headless/autoplay/autoplayer.h"
 #include "drive/headless/stand_ins.h"
 
 namespace drive {
@@ -17,6 +18,8 @@ public:
 
     /// Input that was given to `input` takes effect in the first of these frames.
     void run(int frames = 1);
+    /// Hands `input` to the autoplayer for as long as a match is on, or takes it back with nothing held.
+    void autoplay(bool on);
 
     /// Finishes the start-up if need be, and enters the room. Its first frame has not run.
     void enter(engine::room_id room);
@@ -31,6 +34,7 @@ public:
     no_network offline;
     scripted_social social;
     engine::input_recorder input;
+    std::optional<autoplayer> pilot;
 
     // What `launch` starts the game with.
     gravewick::configuration config{.platform = gravewick::platform_kind::desktop};
