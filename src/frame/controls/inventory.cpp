@@ -15,7 +15,8 @@ constexpr int rows = 3;
 constexpr int cells = 2 * rows;
 constexpr vec2 panel_corner = view_centre - vec2{108, 80};
 constexpr vec2 cell_size{86, 39};
-constexpr rect grid = rect::at(panel_corner + vec2{22, 30}, {2 * cell_size.x, rows* cell_size.y});
+constexpr vec2 grid_size{2 * cell_size.x, cell_size.y* double{rows}};
+constexpr rect grid = rect::at(panel_corner + vec2{22, 30}, grid_size);
 constexpr vec2 count_offset{65, 16};
 enum picture_frame { panel, highlight };
 
@@ -42,9 +43,8 @@ void inventory::on_create() {
 void inventory::on_input() {
     const gamepad& pad = game().console_pad();
     const bool wants_out = input().pressed(key::i) || pad.pressed(pad_button::select) || pad.pressed(pad_button::b);
-    if (wants_out && can_destroy) return remove();
-    can_destroy |= input().released(key::i) || input().pointer().released || pad.released(pad_button::select) ||
-                   input().released(key::backspace);
+    if (wants_out && can_destroy) return choose(std::nullopt);
+    can_destroy |= input().released(key::i) || input().pointer().released || pad.released(pad_button::select);
 
     if (game().dialog.window) return;
     read_gamepad();
@@ -59,7 +59,8 @@ void inventory::read_gamepad() {
     if (pad.pressed(pad_button::a)) choose(highlighted_);
 }
 
-/// It acts a frame later, so that the press which chose a defence does not also set it down.
+/// It acts a frame later, so that the press does not reach the match: A would set the defence down again, and B would
+/// draw the katana.
 void inventory::choose(std::optional<int> cell) {
     chosen_ = cell;
     arm(pick, 1);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double button_reach = 20;
 enum plate_frame { plate, lit_plate };
+enum missile_frame { grenade_picture, meat_picture };
 
 struct icon_sizes {
     double in_use;
@@ -22,6 +23,10 @@ struct icon_sizes {
 };
 constexpr icon_sizes gun_icon{1.2, 0.9, 0.05};
 constexpr icon_sizes katana_icon{1, 0.7, 0.1};
+constexpr double grow_step = 0.1;
+constexpr double tilt_in_use = 24;
+constexpr double tilt_step = 4;
+constexpr double second_pistol_tilt = 30;
 
 weapon_slot slot_of(touch_button button) {
     if (button == touch_button::melee) return weapon_slot::melee;
@@ -43,7 +48,7 @@ bool layout_bound_button::touched() const {
 
 void layout_bound_button::end_step() {
     position = on_screen(place_);
-    visible = !one<player>().health.died;
+    visible = role == touch_button::inventory || !one<player>().health.died;
 }
 
 int virtual_throw_grenade::stock() const {
@@ -63,7 +68,8 @@ void virtual_throw_grenade::step() {
 
 void virtual_throw_grenade::draw(canvas& canvas) {
     if (role == touch_button::meat && stock() == 0) return;
-    canvas.sprite(spr_throw_button, role == touch_button::meat ? 1 : 0, position, {.alpha = stock() > 0 ? 1 : 0.5});
+    const missile_frame picture = role == touch_button::meat ? meat_picture : grenade_picture;
+    canvas.sprite(spr_throw_button, picture, position, {.alpha = stock() > 0 ? 1 : 0.5});
     text_shadowed(canvas, std::to_string(stock()), position - vec2{10, 0}, {.font = font0, .shadow = {0, 1}});
 }
 
@@ -86,10 +92,9 @@ void virtual_change_weapons::step() {
 }
 
 void virtual_change_weapons::animate_icon(bool in_use) {
-    constexpr double tilt = 24;
     const icon_sizes& sizes = role == touch_button::melee ? katana_icon : gun_icon;
-    gunangle = approach(gunangle, in_use ? tilt : 0, 4);
-    if (in_use) gunscale = approach(gunscale, sizes.in_use, 0.1);
+    gunangle = approach(gunangle, in_use ? tilt_in_use : 0, tilt_step);
+    if (in_use) gunscale = approach(gunscale, sizes.in_use, grow_step);
     if (!in_use && gunscale > sizes.idle) gunscale = approach(gunscale, sizes.idle, sizes.shrink_step);
 }
 
@@ -112,7 +117,7 @@ void virtual_change_weapons::draw(canvas& canvas) {
     sprite_style icon{.scale = uniform(gunscale), .angle = gunangle, .alpha = gunscale};
     canvas.sprite(gun_ico, 0, position, icon);
     if (slot == weapon_slot::first && gun_ico == spr_pistol_ico && one<player>().dual_wield) {
-        icon.angle += 30;
+        icon.angle += second_pistol_tilt;
         canvas.sprite(gun_ico, 0, position, icon);
     }
 }

@@ -5,8 +5,6 @@
 
 namespace gravewick {
 
-class handgun;
-
 /// A button at its place of the touch layout.
 class layout_bound_button : public game_object {
 protected:

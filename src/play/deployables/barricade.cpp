@@ -29,8 +29,9 @@ barricade::barricade() {
 
 bool barricade::fits_here() const {
     constexpr vec2 side{16, 0};
+    constexpr vec2 beneath{0, 32};
     return !game().line_meets<zombie_parent, solid_parent>(position - side, position + side) &&
-           line_clear_of<jumper>(position + vec2{0, 32});
+           line_clear_of<jumper>(position + beneath);
 }
 
 void barricade::step() {

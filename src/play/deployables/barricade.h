@@ -19,6 +19,7 @@ private:
     void collide() override;
     void draw(canvas& canvas) override;
     bool fits_here() const override;
+    bool prompts_in_vain() const override { return true; }
     void hold_off(zombie_parent& attacker);
 
     double myhp = 0;  ///< The damage it has taken; rounded, the frame that it shows.

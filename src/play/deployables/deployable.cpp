@@ -26,7 +26,8 @@ void deployable::collide() {
         on_contact<solid_parent>([this](solid_parent&) { land(*this); });
     }
     // What is carried trails a step behind the player, so it is always within his reach.
-    if (!moving && !meets<player>()) return;
+    const bool at_hand = moving ? fits_ || prompts_in_vain() : meets<player>();
+    if (!at_hand) return;
     const bool used = check_use(game(), *this, moving ? "#Click to place" : "#Click to move");
     if (used && (!moving || fits_)) moving = !moving;
 }

@@ -25,6 +25,9 @@ protected:
     /// Whether it may stand where it is being held.
     virtual bool fits_here() const = 0;
 
+    /// Whether it asks for the use prompt even while it is held where it cannot stand.
+    virtual bool prompts_in_vain() const = 0;
+
     /// While it is carried: facing the way the player does, and green or red by whether it fits.
     sprite_style ghost_style() const;
 

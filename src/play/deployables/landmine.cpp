@@ -12,6 +12,7 @@ namespace {
 
 constexpr int fuse = 30;
 constexpr double arms_length = 25;
+constexpr double settling_speed = 2;  ///< Slower bounces would go on for ever as a tremble.
 constexpr double idle_blink = 0.2;
 constexpr double armed_blink = 1;
 
@@ -37,7 +38,13 @@ void landmine::collide() {
         moving = !check_use(game(), *this, "Click to drop#landgmine");
         return;
     }
-    on_contact<obstacle>([this](obstacle&) { rebound(*this); });
+    on_contact<obstacle>([this](obstacle&) {
+        if (speed() > settling_speed) {
+            rebound(*this);
+        } else {
+            land(*this);
+        }
+    });
     if (meets<zombie_parent>()) {
         timer_go = true;
         frame_speed = armed_blink;

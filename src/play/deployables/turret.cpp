@@ -32,6 +32,10 @@ constexpr std::array<turret_level, 4> levels{{
 constexpr double range = 100;
 constexpr vec2 sight{0, -16};
 constexpr vec2 barrel{0, -10};
+constexpr vec2 label{0, -44};
+// No jump pad may lie between these.
+constexpr vec2 above{0, -32};
+constexpr vec2 beneath{0, 64};
 
 }  // namespace
 
@@ -44,7 +48,7 @@ void turret::on_create() {
     arm(cycle, level.shooting_speed);
 }
 
-bool turret::fits_here() const { return !game().line_meets<jumper>(position - vec2{0, 32}, position + vec2{0, 64}); }
+bool turret::fits_here() const { return !game().line_meets<jumper>(position + above, position + beneath); }
 
 void turret::step() {
     if (bullets == 0) {
@@ -87,7 +91,7 @@ void turret::draw(canvas& canvas) {
     }
     canvas.sprite(sprite, base, position);
     canvas.sprite(sprite, shoot_image, position, {.scale = {1, yscale}, .angle = turret_angle});
-    canvas.text("lvl " + std::to_string(my_lvl) + "#" + std::to_string(bullets), position - vec2{0, 44},
+    canvas.text("lvl " + std::to_string(my_lvl) + "#" + std::to_string(bullets), position + label,
                 {.font = mainosfont, .align = text_align::centre, .shadow = {0, 1}});
 }
 

@@ -22,6 +22,7 @@ private:
     void step() override;
     void draw(canvas& canvas) override;
     bool fits_here() const override;
+    bool prompts_in_vain() const override { return false; }
 
     void aim();
     void fire();
@@ -31,7 +32,7 @@ private:
     bool shoot = false;  ///< The enemy is in range.
     int shoot_image = ready;
     double turret_angle = 0;
-    double yscale = 1;
+    double yscale = 1;  ///< Flips the gun while it points left.
 };
 
 }  // namespace gravewick

@@ -26,10 +26,15 @@ constexpr int looks_per_frame = 2;
 constexpr int hidden_frames = 2;  ///< Until it is clear of the gun.
 constexpr double pellet_fan = 10;
 constexpr double flawless_accuracy = 4;
+constexpr double spread_counter_clockwise = 5;
+constexpr double spread_clockwise = 10;
+constexpr double accuracy_per_degree = 7;  ///< Of counter-clockwise spread; clockwise it takes twice as much.
+constexpr int widest_rocket_wobble = 5;
 
 constexpr double turret_damage = 3;
 constexpr double blade_damage = 5;
 constexpr double dragonbreath_damage = 4;
+constexpr int dragonbreath_flames = 2;
 constexpr double megu_damage = 9999;
 constexpr int megu_bait_fuse = 50;
 constexpr double knock_back = 5;
@@ -40,8 +45,8 @@ constexpr int giga_kills_to_beat = 10;
 double spread_for_player(game& game) {
     const double accuracy = game.profile.accuracy;
     if (accuracy >= flawless_accuracy || game.has_perk(perk_id::xpl_bullets)) return 0;
-    const double steadiness = game.in_mode(game_mode::wwz) ? accuracy : 0;
-    return game.random().scatter(5 - steadiness / 7, 10 - steadiness / 14);
+    const double steadiness = game.in_mode(game_mode::wwz) ? accuracy / accuracy_per_degree : 0;
+    return game.random().scatter(spread_counter_clockwise - steadiness, spread_clockwise - steadiness / 2);
 }
 
 }  // namespace
@@ -86,11 +91,7 @@ void bullet::collide() {
         position += stride;
         on_contact<zombie_parent>([this](zombie_parent& victim) { hit(victim); });
         if (removed()) return;
-        if (meets<obstacle>()) {
-            const bool is_player_solid = !meets<solid_parent>();
-            position -= stride;
-            return hit_wall(is_player_solid);
-        }
+        if (meets<obstacle>()) return hit_wall(stride);
     }
 }
 
@@ -98,9 +99,13 @@ void bullet::end_step() {
     if (!rect::at({}, game().room()->size).contains(position)) remove();
 }
 
-void bullet::hit_wall(bool is_player_solid) {
-    strike_sparks(game(), position, direction());
-    if (form == bullet_form::alien && visible) create<gigagirlgannon_poof>(position);
+/// It backs out by its last `stride`, so that a ricochet or a rocket's blast starts in the open.
+void bullet::hit_wall(vec2 stride) {
+    const bool is_player_solid = !meets<solid_parent>();
+    const vec2 impact = position - stride / 2;
+    position -= stride;
+    strike_sparks(game(), impact, direction());
+    if (glows()) create<gigagirlgannon_poof>(impact);
     if (--bounce_hp <= 0) return remove();
     if (is_player_solid) {
         set_direction(direction() <= 180 ? 360 - direction() : 180 + direction());
@@ -133,7 +138,7 @@ void bullet::hit(zombie_parent& victim) {
         remove();
     }
     if (form == bullet_form::rocket) {
-        const int wobble = random().whole(1, 5);
+        const int wobble = random().whole(1, widest_rocket_wobble);
         set_direction(direction() + (random().one_in(2) ? wobble : -wobble));
     }
 }
@@ -146,12 +151,11 @@ void bullet::hit_for_player(zombie_parent& victim) {
     apply_form(victim);
     apply_weapon(victim, weapon);
 
-    const bool giga_bolt = form == bullet_form::alien && visible;
-    if (giga_bolt) create<gigagirlgannon_poof>(position);
+    if (glows()) create<gigagirlgannon_poof>(position);
     if (victim.is_dead()) {
         count_kill(game());
         count_kill_with(game(), weapon.id);
-        if (giga_bolt) count_giga_kill();
+        if (glows()) count_giga_kill();
     }
     if (--own_hp <= 0) remove();
 }
@@ -159,7 +163,7 @@ void bullet::hit_for_player(zombie_parent& victim) {
 void bullet::apply_form(zombie_parent& victim) {
     if (form == bullet_form::blade) victim.hp -= blade_damage;
     if (form == bullet_form::dragonbreath) {
-        for (int made = 0; made < 2; ++made) create<flame>(position, flame_source::dragonbreath);
+        for (int made = 0; made < dragonbreath_flames; ++made) create<flame>(position, flame_source::dragonbreath);
         victim.hp -= dragonbreath_damage;
     }
     if (form == bullet_form::megu) {
@@ -175,14 +179,20 @@ void bullet::apply_form(zombie_parent& victim) {
 void bullet::apply_weapon(zombie_parent& victim, gun weapon) {
     const damage_rule& rule = row_of(weapon.id).damage;
     if (rule.base == 0) return;
-    if (weapon.is_upgraded(weapon_id::auto_shotgun)) victim.freeze();
-    if (weapon.is_upgraded(weapon_id::crossbow)) grenade2::blast_at(game(), position);
-    if (weapon.is_upgraded(weapon_id::mp5)) {
-        const vec2 push{hspeed() < 0 ? -knock_back : knock_back, 0};
-        if (victim.free_at(push)) victim.position += push;
-    }
     const double grip = victim.is_boss() ? 0 : match().temp_grip;
-    victim.hp -= (rule.base + random().whole(0, rule.luck) + grip) * (weapon.upgraded && rule.doubles ? 2 : 1);
+    const double hurt = rule.base + random().whole(0, rule.luck) + grip;
+    victim.hp -= hurt;
+    if (!weapon.upgraded) return;
+
+    const vec2 push{hspeed() < 0 ? -knock_back : knock_back, 0};
+    switch (rule.upgraded) {
+        case hit_bonus::double_damage: victim.hp -= hurt; break;
+        case hit_bonus::frost: victim.freeze(); break;
+        case hit_bonus::blast: grenade2::blast_at(game(), position); break;
+        case hit_bonus::knock_back:
+            if (victim.free_at(push)) victim.position += push;
+            break;
+    }
 }
 
 void bullet::count_giga_kill() {

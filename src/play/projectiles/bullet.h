@@ -4,6 +4,7 @@
 
 #include "frame/game_object.h"
 #include "play/physics.h"
+#include "play/projectiles/bullet_form.h"
 #include "play/weapons/weapon_id.h"
 
 namespace gravewick {
@@ -11,16 +12,6 @@ namespace gravewick {
 class zombie_parent;
 
 enum class shooter_kind { none = 0, player = 1, turret = 3, companion = 5 };
-
-enum class bullet_form {
-    plain,
-    blade,         ///< The BG guns' spinning disc.
-    dragonbreath,  ///< A burning pellet.
-    crossbow,
-    megu,    ///< Turns a zombie into bait.
-    rocket,  ///< Leaves a blast wherever it ends.
-    alien,   ///< The GiGaGirlGannon's bolt.
-};
 
 /// The projectile of every gun. It looks along the whole of each frame's flight, so it skips nothing, and it meets
 /// each zombie once.
@@ -52,7 +43,9 @@ private:
     void draw(canvas& canvas) override;
     void on_destroy() override;
 
-    void hit_wall(bool is_player_solid);
+    /// A GiGaGirlGannon bolt is an ordinary bullet until it is first seen.
+    bool glows() const { return form == bullet_form::alien && visible; }
+    void hit_wall(vec2 stride);
     double ricochet_direction() const;
     void hit(zombie_parent& victim);
     void hit_for_player(zombie_parent& victim);

@@ -16,12 +16,17 @@ constexpr int cap_per_setting = 25;
 constexpr double full_swell = 1.2;
 constexpr double swell_distance = 250;
 constexpr double molotov_size = 1.3;
+constexpr double molotov_shrink = 0.1;
+constexpr double dragonbreath_fade = 0.005;
+constexpr double floor_fade = 0.01;
 constexpr double rise_speed = 1.5;
 constexpr int burning_frames = 10;
 constexpr int chain_frames = 2;
 
 constexpr double lick_damage = 0.001;
 constexpr double molotov_damage = 1;
+constexpr double heat_per_round = 1.0 / 200;
+constexpr double heat_per_skill = 1.0 / 100;
 constexpr double upgrade_bonus = 0.01;
 constexpr int kill_xp = 2;
 constexpr int trophy_kills = 50;
@@ -66,11 +71,11 @@ void flame::step() {
             if (scale.x < full_swell) scale += uniform(distance(position, one<handgun>().position) / swell_distance);
             break;
         case flame_source::molotov:
-            scale -= uniform(0.1);
-            alpha -= 0.1;
+            scale -= uniform(molotov_shrink);
+            alpha -= molotov_shrink;
             if (at_most(scale.x, 0)) remove();
             return;
-        case flame_source::dragonbreath: alpha -= 0.005; break;
+        case flame_source::dragonbreath: alpha -= dragonbreath_fade; break;
         case flame_source::floor_flame: creep(); break;
         case flame_source::burning: break;
     }
@@ -79,12 +84,17 @@ void flame::step() {
 
 void flame::creep() {
     constexpr double drag = 1.3;
+    constexpr vec2 ground_probe{0, 8};
+    constexpr double sink_speed = 4;
     set_speed(speed() / drag);
-    if (game().at_point<obstacle>(position + vec2{0, 8})) {
-        scale = {random().real(0.5, 0.7), random().real(0.5, 0.7)};
-        alpha -= 0.01;
+    obstacle* ground = game().at_point<obstacle>(position + ground_probe);
+    if (!ground) {
+        position.y += sink_speed;
+    } else if (ground->as<player_solid>()) {
+        remove();
     } else {
-        position.y += 4;
+        scale = {random().real(0.5, 0.7), random().real(0.5, 0.7)};
+        alpha -= floor_fade;
     }
 }
 
@@ -109,9 +119,10 @@ void flame::burn(zombie_parent& victim) {
 }
 
 void flame::scorch(zombie_parent& victim, bool as_flame_kill) {
-    const double heat = match().level / 200.0 + one<player>().skill(skill_id::pyro) / 100;
+    const double heat = match().level * heat_per_round + one<player>().skill(skill_id::pyro) * heat_per_skill;
     if (upgrade) victim.hp -= heat + upgrade_bonus;
-    if (victim.is_dead()) {
+    // The dead stay for as long as a pause lasts, and must not be counted again in each of its frames.
+    if (victim.is_dead() && !paused()) {
         earn_xp(game(), kill_xp);
         count_kill(game());
         if (as_flame_kill && ++match().flame_kills >= trophy_kills) award_trophy(game(), trophy_id::you_smell_that);

@@ -12,7 +12,7 @@ public:
     explicit grenade(bool molotov = false);
 
     /// A single pulse in the next frame, as of a land mine or a rocket.
-    static void blast_at(gravewick::game& game, vec2 at) { game.create<grenade>(at).detonate_in(1); }
+    static void blast_at(gravewick::game& game, vec2 at) { game.create<grenade>(at).go_off_unseen(); }
 
 private:
     void on_timer(int slot) override;

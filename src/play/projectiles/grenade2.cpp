@@ -17,6 +17,7 @@ constexpr double shell_weight = 3;
 constexpr double muzzle_speed = 15;
 constexpr double blast_size = 2;
 constexpr double player_reach = 20;
+constexpr double player_damage = 1;
 constexpr int shrapnel_count = 8;
 constexpr double shrapnel_step = 20;
 constexpr int finishing_xp = 2;
@@ -51,7 +52,9 @@ void grenade2::collide() {
 void grenade2::on_timer(int /*slot*/) {
     if (!xplode) {
         create<explosion>(position);
-        if (players_own_) punish_or_reward_the_player();
+        const bool upgraded = one<handgun>().weapon.upgraded;
+        if (players_own_ && upgraded) throw_shrapnel();
+        if (players_own_ && !upgraded) hurt_player_nearby();
     }
     blow_up(blast_size);
     visible = false;
@@ -60,13 +63,12 @@ void grenade2::on_timer(int /*slot*/) {
     create<xplode_on_wall>(position);
 }
 
-/// A plain launcher's shell hurts him at close range; an upgraded one's throws shrapnel instead.
-void grenade2::punish_or_reward_the_player() {
+void grenade2::hurt_player_nearby() {
     sprite = spr_xplode;  // He is measured against the blast before it has swollen.
-    if (!one<handgun>().weapon.upgraded) {
-        if (reaches_player(player_reach)) one<player>().health.wound(1);
-        return;
-    }
+    if (reaches_player(player_reach)) one<player>().health.wound(player_damage);
+}
+
+void grenade2::throw_shrapnel() {
     for (int piece = 1; piece <= shrapnel_count; ++piece) {
         bullet::fire(game(), position, piece * shrapnel_step, shooter_kind::turret);
     }

@@ -13,7 +13,7 @@ public:
 
     static void fire(gravewick::game& game, vec2 from, double direction, bool by_player);
     /// A blast in the next frame that spares the player.
-    static void blast_at(gravewick::game& game, vec2 at) { game.create<grenade2>(at).detonate_in(1); }
+    static void blast_at(gravewick::game& game, vec2 at) { game.create<grenade2>(at).go_off_unseen(); }
 
 private:
     void on_animation_end() override;
@@ -21,7 +21,8 @@ private:
     void step() override;
     void collide() override;
     void draw(canvas& canvas) override;
-    void punish_or_reward_the_player();
+    void hurt_player_nearby();
+    void throw_shrapnel();
 
     bool players_own_ = false;
     pause_memory flight_speed_;

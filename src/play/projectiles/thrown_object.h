@@ -10,6 +10,12 @@ class thrown_object : public game_object {
 public:
     void detonate_in(int frames) { arm(detonation, frames); }
 
+    /// For a blast that nothing was thrown for: it goes off in the next frame, with no grenade to be seen first.
+    void go_off_unseen() {
+        visible = false;
+        detonate_in(1);
+    }
+
     bool xplode = false;  ///< It has blown.
 
 protected:

@@ -28,6 +28,7 @@ constexpr int closing_frames = 5;
 constexpr double pop_step = 0.2;
 constexpr double bait_speed = 10;
 constexpr double grip_per_round = 20;
+constexpr std::array prize_money{10, 10, 20, 20, 30};
 constexpr int trophy_count = 3;
 
 /// Each comes with a full magazine and a full reserve.
@@ -176,7 +177,7 @@ void fridge::throw_out_bait() {
 
 void fridge::give_prize() {
     const prize_icon won = random().one_of({prize_icon::money, prize_icon::health, prize_icon::grip});
-    if (won == prize_icon::money) match().money += random().one_of({10, 10, 20, 20, 30});
+    if (won == prize_icon::money) match().money += random().pick(prize_money);
     if (won == prize_icon::health) one<player>().health.heal();
     if (won == prize_icon::grip) match().add_grip(match().level * grip_per_round);
     create<prize>(position, won);
@@ -196,8 +197,8 @@ void fridge::roll_for_companion() {
     play_sound(game(), snd_shotgun_reload);
 }
 
-/// A bait that can still be picked up has the use prompt to itself.
-bool fridge::blocked_by_bait() const { return game().at_point<meat_bait>(position) && !nearest<meat_bait>()->taken; }
+/// A bait at its foot that can still be picked up has the use prompt to itself, or reaching for it would buy a roll.
+bool fridge::blocked_by_bait() const { return meets<meat_bait>() && !nearest<meat_bait>()->taken; }
 
 void fridge::draw(canvas& canvas) {
     scale.y = alpha = approach(alpha, 1, pop_step);

@@ -26,7 +26,8 @@ void weapon_parent::step() {
 
     const bool one_is_enough = offer.weapon == weapon_id::chainsaw && one<handgun>().carries(offer.weapon);
     if (one_is_enough) return;
-    if (check_use(game(), *this, std::to_string(offer.cost).append(offer.action)) && match().spend(offer.cost)) sell();
+    const std::string hint = std::to_string(offer.cost).append(offer.after_price);
+    if (check_use(game(), *this, hint) && match().spend(offer.cost)) sell();
 }
 
 void weapon_parent::sell() {

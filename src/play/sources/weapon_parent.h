@@ -17,10 +17,11 @@ struct wall_offer {
     int goodnes;  ///< How companions rank it; they never take a 0.
     int reserve;  ///< Comes with a full magazine.
     int hidden_frames = 100;
-    std::string_view action = "$#Click to buy";
+    std::string_view after_price = "$#Click to buy";  ///< The rest of its hint.
 };
 
 inline constexpr std::array<wall_offer, 8> wall_offers{{
+    // kind, picture, weapon, cost, rank, reserve
     {"pickup_uzi", spr_pickup_uzi, weapon_id::uzi, 120, 7, 300},
     {"pickup_heavygun", spr_pickup_heavygun, weapon_id::minigun, 1000, 0, 0, 1000},
     {"pickup_mp5", spr_pickup_mp5, weapon_id::mp5, 180, 8, 150},

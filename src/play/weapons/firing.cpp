@@ -22,8 +22,6 @@ constexpr double burst_play_speed = 1.005;
 constexpr double full_auto_famas_speed = 1.3;
 constexpr double rifle_speed_gain = 0.15;
 constexpr double pump_frame = 5;
-constexpr vec2 minigun_barrel{0, 5};
-constexpr int upgraded_p90_walls = 4;
 constexpr double dom_damage = 100;
 constexpr double dom_shake = 15;
 
@@ -66,55 +64,41 @@ bool firing::bursts() const {
     return hands_.weapon.is_plain(weapon_id::famas) || hands_.weapon.is_upgraded(weapon_id::pistol);
 }
 
+const bullet_rule& firing::round_in_use() const {
+    const weapon_row& row = hands_.row();
+    return hands_.weapon.upgraded && row.upgraded_round ? *row.upgraded_round : row.round;
+}
+
 void firing::fire_projectiles() {
+    const bullet_rule& round = round_in_use();
     switch (hands_.row().shot.fires) {
         case projectile::none: break;
-        case projectile::bullet: fire_special_bullet(); break;
-        case projectile::pellets: fire_pellets(); break;
-        case projectile::blade: fire_blade(10); break;
+        case projectile::bullet: fire_bullet(round); break;
+        case projectile::pellets: fire_pellets(round); break;
         case projectile::pellets_and_blade:
-            fire_pellets();
-            fire_blade(20);
+            fire_pellets(bullet_rule{});
             play_sound_at(hands_.game(), snd_shotgun, hands_.position);
-            break;
+            [[fallthrough]];
+        case projectile::blade: fire_bullet(round).set_direction(hands_.angle); break;
         case projectile::shell: grenade2::fire(hands_.game(), hands_.position, hands_.angle, true); break;
         case projectile::flames: fire_flames(); break;
     }
 }
 
-bullet& firing::fire_bullet() {
-    const vec2 barrel = hands_.weapon.id == weapon_id::minigun ? minigun_barrel : vec2{};
-    return bullet::fire_for_player(hands_.game(), hands_.position + barrel);
+bullet& firing::fire_bullet(const bullet_rule& round) {
+    bullet& shot = bullet::fire_for_player(hands_.game(), hands_.position + vec2{0, round.below_hands});
+    shot.form = round.form;
+    shot.own_hp = round.zombies.value_or(shot.own_hp);
+    shot.bounce_hp = round.walls;
+    return shot;
 }
 
-void firing::fire_special_bullet() {
-    bullet& shot = fire_bullet();
-    const bool upgraded = hands_.weapon.upgraded;
-    switch (hands_.weapon.id) {
-        case weapon_id::rpg: shot.form = bullet_form::rocket; break;
-        case weapon_id::megu: shot.form = bullet_form::megu; break;
-        case weapon_id::crossbow: shot.form = bullet_form::crossbow; break;
-        case weapon_id::gigagirlgannon: shot.form = bullet_form::alien; break;
-        case weapon_id::awp: shot.own_hp = upgraded ? 4 : 2; break;
-        case weapon_id::p90: shot.bounce_hp = upgraded ? upgraded_p90_walls : 1; break;
-        default: break;
-    }
-}
-
-void firing::fire_pellets() {
+void firing::fire_pellets(const bullet_rule& round) {
     for (int made = 0; made < bullet::pellets_per_shot; ++made) {
-        bullet& pellet = fire_bullet();
+        bullet& pellet = fire_bullet(round);
         pellet.scatter_as_pellet();
         pellet.legdamage = true;
-        if (hands_.weapon.is_upgraded(weapon_id::db_shotgun)) pellet.form = bullet_form::dragonbreath;
     }
-}
-
-void firing::fire_blade(int zombies_pierced) {
-    bullet& blade = fire_bullet();
-    blade.set_direction(hands_.angle);
-    blade.form = bullet_form::blade;
-    blade.own_hp = zombies_pierced;
 }
 
 void firing::fire_flames() {
@@ -152,7 +136,7 @@ void firing::step() {
 
 void firing::fire_burst_shot() {
     play_sound(hands_.game(), snd_automatic);
-    fire_bullet();
+    fire_bullet(round_in_use());
     --burst;
     if (hands_.weapon.id == weapon_id::famas) {
         int& magazine = hands_.ammo.bul(weapon_id::famas);
@@ -189,8 +173,8 @@ void firing::on_play_end(sprite_id ended) {
 void firing::strike_with_dom() {
     hands_.game().match.signals.bfg_white = 1;
     hands_.owner().camera.shake = dom_shake;
-    for (zombie& victim : hands_.game().all<zombie>())
-        victim.hp -= hands_.weapon.upgraded ? 2 * dom_damage : dom_damage;
+    const double damage = hands_.weapon.upgraded ? 2 * dom_damage : dom_damage;
+    for (zombie& victim : hands_.game().all<zombie>()) victim.hp -= damage;
 }
 
 void firing::reset() {

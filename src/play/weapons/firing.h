@@ -6,6 +6,7 @@ namespace gravewick {
 
 class bullet;
 class handgun;
+struct bullet_rule;
 
 /// What a pull of the trigger does, and what follows from it later: bursts, the pump, the D.O.M.'s strike.
 class firing {
@@ -23,10 +24,9 @@ public:
 
 private:
     void fire_projectiles();
-    bullet& fire_bullet();
-    void fire_special_bullet();
-    void fire_pellets();
-    void fire_blade(int zombies_pierced);
+    const bullet_rule& round_in_use() const;
+    bullet& fire_bullet(const bullet_rule& round);
+    void fire_pellets(const bullet_rule& round);
     void fire_flames();
     void give_feedback();
     void start_play();

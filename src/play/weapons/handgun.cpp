@@ -91,7 +91,7 @@ void handgun::on_animation_end() {
 
 void handgun::on_timer(int /*slot*/) {
     arm(automatic_reload, reload_check_period);
-    if (!playing() && frame == 0) reloads.reload_if_empty();
+    if (!paused() && !playing() && frame == 0) reloads.reload_if_empty();
 }
 
 void handgun::on_input() {
@@ -110,7 +110,7 @@ void handgun::step() {
     visible = !owner().health.dyingg;
     reloads.step();
     trigger.step();
-    if (!paused()) read_gamepad();
+    if (!paused() && on(platform_kind::console)) read_gamepad();
     if (playing()) frame_speed += match().adrenaline + owner().skill(skill_id::gun_expert) / gun_expert_divisor;
     limit_heavy_aim();
 
@@ -127,7 +127,7 @@ void handgun::step() {
 }
 
 void handgun::read_gamepad() {
-    const gamepad& pad = game().console_pad();
+    const gamepad& pad = game().pad();
     if (pad.pressed(pad_button::x)) reloads.reload_pressed();
     if (pad.pressed(pad_button::y)) {
         const weapon_slot other = usedslot == weapon_slot::first ? weapon_slot::second : weapon_slot::first;
@@ -139,7 +139,8 @@ void handgun::read_gamepad() {
     }
     if (owner().health.died) return;
     if (pad.pressed(pad_button::lb)) throws.wind_up();
-    if (pad.released(pad_button::lb)) throws.release();
+    // Not the release itself: that may have come during a pause, and the readied grenade blocks the trigger.
+    if (!pad.held(pad_button::lb)) throws.release();
     if (pad.pressed(pad_button::rstick)) throws.throw_bait();
 }
 
@@ -162,6 +163,9 @@ void handgun::collide() {
     on_contact<zombie_parent>([this](zombie_parent& victim) { blades.strike(victim); });
 }
 
-void handgun::end_step() { position = owner().position - vec2{0, owner().body_y()}; }
+void handgun::end_step() {
+    position = owner().position - vec2{0, owner().body_y()};
+    limit_heavy_aim();  // The aim stick has turned the gun since the step, and it must be seen to point where it fires.
+}
 
 }  // namespace gravewick

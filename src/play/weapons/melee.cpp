@@ -113,9 +113,7 @@ void melee::count_kill() {
 void melee::run_engine() {
     audio_system& audio = hands_.game().audio();
     if (!saw_shows() || !hands_.owner().is_up()) {
-        for (const sound_id each : saw_sounds) {
-            audio.stop(each);
-        }
+        for (const sound_id each : saw_sounds) audio.stop(each);
         return;
     }
     if (melee_attack && !hands_.game().paused()) {

@@ -35,7 +35,7 @@ private:
     handgun& hands_;
     bool melee_canhit = true;  ///< The first touch of a swing hits harder, and is heard.
     bool bloody = false;       ///< The chainsaw has tasted blood.
-    int axe_kills = 0;
+    int axe_kills = 0;         ///< With the katana.
     int saw_kills = 0;
 };
 

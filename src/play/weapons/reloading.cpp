@@ -25,6 +25,7 @@ void reloading::reload_pressed() {
     const reload_rule& rule = hands_.row().reload;
     const bool free_hands = !hands_.owner().health.dyingg && !hands_.playing() && !hands_.katana_in_use();
     if (!free_hands || !rule.manual || !hands_.ammo.can_load(hands_.weapon.id)) return;
+    if (rule.sound_restarts) play_sound(hands_.game(), rule.sound);
     start_play();
     reload = rule.blocks_trigger;
 }
@@ -36,13 +37,17 @@ void reloading::reload_if_empty() {
 }
 
 void reloading::start_play() {
-    game& game = hands_.game();
     const reload_rule& rule = hands_.row().reload;
-    const bool breaks_open = hands_.weapon.id == weapon_id::db_shotgun && hands_.sprite != rule.sprite;
+    if (hands_.weapon.id == weapon_id::db_shotgun && hands_.sprite != rule.sprite) break_open();
     hands_.play(reload_sprite(), rule.speed);
-    if (rule.sound) game.audio().play_unless_playing(rule.sound);
-    for (int barrel = 0; breaks_open && barrel < 2; ++barrel)
-        game.create<shell>(hands_.position, casing::shotgun_shell);
+    if (rule.sound) hands_.game().audio().play_unless_playing(rule.sound);
+}
+
+/// Both barrels throw out their shells, spent or not.
+void reloading::break_open() {
+    for (int barrel = 0; barrel < hands_.row().ammo.size; ++barrel) {
+        hands_.game().create<shell>(hands_.position, casing::shotgun_shell);
+    }
 }
 
 bool reloading::on_play_end(sprite_id ended) {

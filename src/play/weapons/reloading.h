@@ -24,6 +24,7 @@ private:
     engine::sprite_id reload_sprite() const;
     bool needs_reload() const;
     void start_play();
+    void break_open();
     bool load_rounds();
     void cut_short();
     void show_launcher_state();

@@ -45,6 +45,7 @@ void throwing::on_play_end(sprite_id ended) {
     hands_.game().create<grenade>(hands_.position, hands_.owner().molo).launch(grenade_direction, throw_speed);
     --grenades;
     hands_.sprite = last_sprite;
+    hands_.stop();
 }
 
 void throwing::throw_bait() {

@@ -5,6 +5,7 @@
 
 #include "frame/feedback.h"
 #include "play/effects/casing.h"
+#include "play/projectiles/bullet_form.h"
 #include "play/weapons/weapon_id.h"
 
 /// One row for each weapon, read by the weapon handler, the bullet, the HUD, the weapon sources and the companions.
@@ -35,6 +36,7 @@ struct reload_rule {
     sound_id sound{};
     bool manual = true;           ///< The reload key starts it too.
     bool blocks_trigger = true;   ///< When the reload key starts it.
+    bool sound_restarts = false;  ///< The reload key starts the sound even over its own last play.
     bool drops_magazine = false;  ///< Cutting the plain form's reload short loses what was in it.
 };
 
@@ -51,11 +53,21 @@ struct shot_rule {
     int first_frame = 0;
 };
 
+struct bullet_rule {
+    bullet_form form = bullet_form::plain;
+    std::optional<int> zombies{};  ///< That it meets before it ends. Where this is set, no perk adds to it.
+    int walls = 1;                 ///< Likewise; it ricochets off all but the last.
+    double below_hands = 0;        ///< Where the barrel is.
+};
+
+/// What the upgraded form adds to a hit.
+enum class hit_bonus { double_damage, frost, knock_back, blast };
+
 /// Of a bullet that lands while this weapon is in hand.
 struct damage_rule {
     double base = 0;
-    int luck = 0;         ///< Up to this many whole points more.
-    bool doubles = true;  ///< When upgraded.
+    int luck = 0;  ///< Up to this many whole points more.
+    hit_bonus upgraded = hit_bonus::double_damage;
 };
 
 struct weapon_row {
@@ -66,6 +78,8 @@ struct weapon_row {
     ammo_rule ammo{};
     reload_rule reload{};
     shot_rule shot{};
+    bullet_rule round{};
+    std::optional<bullet_rule> upgraded_round{};  ///< Where it differs.
     damage_rule damage{};
 };
 
