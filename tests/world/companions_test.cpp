@@ -267,7 +267,7 @@ TEST_F(companions, carry_on_when_their_enemy_or_scout_is_taken_away) {
 
 TEST_F(companions, one_bitten_down_on_its_way_stays_where_it_fell) {
     begin(game_mode::survival, 2);
-    for (double ahead = 1000; bot& each : game().all<bot>()) each.place_at(on_floor(ahead += 300));
+    for (double ahead = 1000; bot & each : game().all<bot>()) each.place_at(on_floor(ahead += 300));
     hold_at(one<bot>(), on_floor(1000), 10);
     hero().hp = 0;
     run(2);

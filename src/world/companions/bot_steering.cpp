@@ -101,7 +101,7 @@ void bot_steering::choose_target() {
 /// Toward a lower target it just walks off the edge.
 void bot_steering::jump_at_gaps() {
     const bool at_edge = dir != standing && owner_.free_at({sign_of(dir) * gap_reach, 1});
-    if (at_edge && target_position().y <= owner_.position.y) jump = true;
+    if (at_edge && at_most(target_position().y, owner_.position.y)) jump = true;
 }
 
 void bot_steering::roam() {

@@ -21,6 +21,9 @@ constexpr int first_check = 30;
 constexpr int check_period = 15;
 constexpr int retry_delay = 20;
 
+/// A walker's origin is on the border of two cells. Planned for its knees, a route keeps the scout level with it.
+constexpr vec2 knee{0, terrain_cell / 2};
+
 constexpr double up = 90;
 constexpr double down = 270;
 constexpr double upward_spread = 35;
@@ -41,7 +44,7 @@ void search_player::on_create() {
 }
 
 bool search_player::plan_from(vec2 point) {
-    auto route = match().grid.plan(point, one<player>().position);
+    auto route = match().grid.plan(point + knee, one<player>().position + knee);
     if (route) path.follow(std::move(*route), position, pace);
     return route.has_value();
 }
