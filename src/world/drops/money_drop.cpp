@@ -1,5 +1,7 @@
 #include "world/drops/money_drop.h"
 
+#include <array>
+
 #include "baked/effects.h"
 #include "baked/sounds.h"
 #include "frame/ally_parent.h"
@@ -14,19 +16,32 @@ constexpr double toss_speed = 3;
 constexpr double flight_speed = 16;
 constexpr double shrink_step = 0.02;
 
+struct money_row {
+    sprite_id sprite;
+    double flutter;  ///< Its animation speed.
+    double toss_direction;
+    double reach;  ///< How near an ally must come, along both axes.
+};
+
+/// By `money_kind`.
+constexpr std::array<money_row, 2> forms{{
+    {spr_coin, 0.5, 45, 160},
+    {spr_seteli, 0.7, 125, 100},
+}};
+
 }  // namespace
 
 money_drop::money_drop(money_kind form, double worth) : type(form), amount(worth) {
-    const bool coin = type == money_kind::coin;
-    sprite = coin ? spr_coin : spr_seteli;
-    frame_speed = coin ? 0.5 : 0.7;
+    const money_row& row = forms.at(code_of(type));
+    sprite = row.sprite;
+    frame_speed = row.flutter;
     depth = depths::pickup;
-    launch(coin ? 45 : 125, toss_speed);
+    launch(row.toss_direction, toss_speed);
 }
 
 bool money_drop::collector_near() const {
     const auto* collector = nearest<ally_parent>();
-    const double reach = type == money_kind::coin ? 160 : 100;
+    const double reach = forms.at(code_of(type)).reach;
     return collector && rect::around(position, uniform(reach)).encloses(collector->position);
 }
 

@@ -22,13 +22,22 @@ constexpr particle_type blood1{.sprite = spr_blood_particle,
                                .slowing = 0.3};
 
 constexpr double fade_step = 0.1;
+constexpr int unseen_ageing = 6;
 
 void burst(game& game, const particle_type& type, vec2 at, double direction, double fan, int count) {
     if (!game.match.bloodandgore || !game.match.p_general) return;
     game.match.p_general->burst(type, at, {direction - fan, direction + fan}, count);
 }
 
-int stain_life(const match_state& match) { return match.performance ? 120 : 50; }
+struct stain_allowance {
+    int life;
+    int most_gore;
+};
+
+stain_allowance allowance(const match_state& match) {
+    return match.performance ? stain_allowance{.life = 120, .most_gore = 30}
+                             : stain_allowance{.life = 50, .most_gore = 5};
+}
 
 bool may_stain(game& game, vec2 at) {
     return game.match.bloodandgore && (game.match.performance || game.view().contains(at));
@@ -59,12 +68,12 @@ void blood_on_wall::on_create() {
     scale_add = random().real(0.2, 1.7);
     angle = random().real(360);
     alpha = random().real(0.2, 0.8);
-    alarmi = stain_life(match());
-    join_the_count(!may_stain(game(), position) ? 0 : match().performance ? 30 : 5);
+    alarmi = allowance(match()).life;
+    join_the_count(may_stain(game(), position) ? allowance(match()).most_gore : 0);
 }
 
 void blood_on_wall::step() {
-    alarmi -= in_view() ? 1 : 6;
+    alarmi -= in_view() ? 1 : unseen_ageing;
     scale = uniform((scale.x + scale_add) / 2);
     wash_or_fade(game(), *this, alarmi < 0);
 }
@@ -77,7 +86,7 @@ void small_blood::on_create() {
     alpha = random().real(0.4, 1);
     gravity = 0.25;
     arm(splash, random().real(5, 25));
-    arm(lasts, stain_life(match()));
+    arm(lasts, allowance(match()).life);
 }
 
 void small_blood::on_timer(int slot) {

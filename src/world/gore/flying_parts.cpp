@@ -13,6 +13,10 @@ constexpr double spin = 7;
 constexpr double fade_step = 0.2;
 constexpr int most_gore_for_a_head = 6;
 constexpr double neck_direction = -45;
+constexpr int head_frames = 30;
+constexpr int shield_frames = 15;
+constexpr int many_drops = 20;
+constexpr int few_drops = 5;
 
 }  // namespace
 
@@ -49,13 +53,13 @@ bloodyhead::bloodyhead(head_frame whose, colour colori) {
 
 void bloodyhead::on_create() {
     const bool unwanted = ++match().gore_count > most_gore_for_a_head || !match().flyingheads;
-    fly_off(spr_bloody_head, 30);
+    fly_off(spr_bloody_head, head_frames);
     if (unwanted) remove();
 }
 
 void bloodyhead::step() {
     flying_part::step();
-    if (!paused()) spurt_blood(game(), position, rotate + neck_direction, match().performance ? 20 : 5);
+    if (!paused()) spurt_blood(game(), position, rotate + neck_direction, match().performance ? many_drops : few_drops);
 }
 
 void bloodyhead::on_destroy() {
@@ -64,7 +68,7 @@ void bloodyhead::on_destroy() {
 }
 
 void swat_shield::on_create() {
-    fly_off(spr_swat_shield, 15);
+    fly_off(spr_swat_shield, shield_frames);
     play_vibration(game(), haptic::tick);
 }
 

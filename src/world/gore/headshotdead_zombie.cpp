@@ -1,9 +1,9 @@
 #include "world/gore/headshotdead_zombie.h"
 
-#include "baked/zombies.h"
 #include "play/physics.h"
 #include "play/player/player.h"
 #include "world/terrain.h"
+#include "world/zombies/zombie_parent.h"
 
 namespace gravewick {
 namespace {
@@ -15,8 +15,8 @@ constexpr double tank_thud = 10;
 
 }  // namespace
 
-headshotdead_zombie::headshotdead_zombie(sprite_id fall, vec2 size) {
-    sprite = fall;
+headshotdead_zombie::headshotdead_zombie(const corpse_look& look, vec2 size, bool headless) : look_(look) {
+    sprite = headless && look.headless ? look.headless : look.whole;
     scale = size;
     body = walker_body;
     frame = 1;
@@ -24,29 +24,31 @@ headshotdead_zombie::headshotdead_zombie(sprite_id fall, vec2 size) {
     depth = depths::remains;
 }
 
-void headshotdead_zombie::dress(const overlays& clothes, colour shirt, colour trousers) {
-    clothes_ = clothes;
-    color = shirt;
-    pants = trousers;
+void headshotdead_zombie::dye(colour skin, colour shirt, colour trousers) {
+    // Undyed cloth had the tint of the body while it walked.
+    tint = skin;
+    color = shirt == colours::white ? skin : shirt;
+    pants = trousers == colours::white ? skin : trousers;
 }
 
 void headshotdead_zombie::on_animation_end() {
-    if (sprite == spr_tank_die) one<player>().camera.shake = tank_thud;
+    if (look_.manner == fall_manner::thud) one<player>().camera.shake = tank_thud;
     remove();
 }
 
 void headshotdead_zombie::step() {
     fall(*this);
-    if (sprite == spr_civil_zombie1_die || sprite == spr_civil_zombie1_die_headless) slide();
-    if (sprite != spr_tank_die) alpha -= fade_step;
+    if (look_.manner == fall_manner::backward) slide();
+    if (look_.manner != fall_manner::thud) alpha -= fade_step;
     if (at_most(alpha, 0)) remove();
 }
 
-/// A civilian falls over backward; one who would fall into a wall on his left is moved clear of it.
+/// One who would fall into a wall on his left is moved clear of it.
 void headshotdead_zombie::slide() {
+    constexpr vec2 where_the_head_lands{-terrain_cell, 16};
     if (std::abs(scale.x) != 1) return;
     position.x -= scale.x * slide_speed;
-    if (scale.x > 0 && game().at_point<solid>(position + vec2{-terrain_cell, 16})) position.x += terrain_cell;
+    if (scale.x > 0 && game().at_point<solid>(position + where_the_head_lands)) position.x += terrain_cell;
 }
 
 void headshotdead_zombie::collide() {
@@ -54,9 +56,10 @@ void headshotdead_zombie::collide() {
 }
 
 void headshotdead_zombie::draw(canvas& canvas) {
-    game_object::draw(canvas);
-    canvas.sprite(clothes_.torso, frame, position, {.scale = scale, .tint = color, .alpha = alpha});
-    canvas.sprite(clothes_.pants, frame, position, {.scale = scale, .tint = pants, .alpha = alpha});
+    for (const auto& [layer, shade] :
+         {std::pair(sprite, tint), std::pair(look_.clothes.torso, color), std::pair(look_.clothes.pants, pants)}) {
+        canvas.sprite(layer, frame, on_its_feet(*this), {.scale = scale, .tint = shade, .alpha = alpha});
+    }
 }
 
 }  // namespace gravewick

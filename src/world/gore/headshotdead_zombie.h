@@ -9,9 +9,9 @@ namespace gravewick {
 class headshotdead_zombie final : public game_object {
 public:
     static constexpr kind_of<headshotdead_zombie, game_object> kind{"headshotdead_zombie"};
-    headshotdead_zombie(sprite_id fall, vec2 size);
+    headshotdead_zombie(const corpse_look& look, vec2 size, bool headless = false);
 
-    void dress(const overlays& clothes, colour shirt, colour trousers);
+    void dye(colour skin, colour shirt, colour trousers);
 
 private:
     void on_animation_end() override;
@@ -21,7 +21,7 @@ private:
     void draw(canvas& canvas) override;
     void slide();
 
-    overlays clothes_;
+    const corpse_look& look_;
     colour color = colours::white;  ///< The shirt's.
     colour pants = colours::white;
 };

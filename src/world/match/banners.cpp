@@ -11,6 +11,11 @@ constexpr double fade_distance = 100;
 constexpr double gone = -10;
 constexpr double later_start = 240;
 
+// Pixels a frame.
+constexpr double round_speed = 3;
+constexpr double new_gun_speed = 5;
+constexpr double promotion_speed = 3;
+
 /// Moves a banner on, and returns whether it is still running.
 bool slide(double& place, double speed, double next_start) {
     place -= speed;
@@ -40,7 +45,7 @@ void banners::draw_round(game& game, canvas& canvas) {
                  .alpha = signals.xx / fade_distance,
                  .shadow = {3, 2},
                  .max_width = view_size.x - standing_place - margin - 4});
-    signals.new_round = slide(signals.xx, game.paused() ? 0 : 3, match_signals{}.xx);
+    signals.new_round = slide(signals.xx, game.paused() ? 0 : round_speed, match_signals{}.xx);
 }
 
 void banners::draw_new_gun(match_signals& signals, canvas& canvas) {
@@ -50,23 +55,21 @@ void banners::draw_new_gun(match_signals& signals, canvas& canvas) {
                  .outline = 1,
                  .scale = uniform(0.25 + new_gun_x / 200),
                  .angle = 2});
-    signals.new_gun = slide(new_gun_x, 5, later_start);
+    signals.new_gun = slide(new_gun_x, new_gun_speed, later_start);
 }
 
 void banners::draw_promotion(match_signals& signals, canvas& canvas) {
+    constexpr double letter_width = 10;
+    const double width = letter_width * static_cast<double>(signals.promotion.size());
     const vec2 top_centre = canvas.view().top_left() + vec2{view_centre.x, 0};
     const double alpha = xxx / fade_distance;
     if (signals.cup != cup_level::none) {
         canvas.sprite(spr_pokaali, code_of(signals.cup), top_centre + vec2{0, 76},
                       {.scale = uniform(1.5), .alpha = alpha});
     }
-    canvas.text(signals.promotion, top_centre + vec2{0, 86},
-                {.font = font1,
-                 .alpha = alpha,
-                 .align = text_align::centre,
-                 .shadow = {0, 4},
-                 .max_width = view_size.x - 2 * margin});
-    signals.promoted = slide(xxx, 3, later_start);
+    canvas.text(signals.promotion, top_centre + vec2{-width / 2, 86},
+                {.font = font1, .alpha = alpha, .shadow = {0, 4}, .max_width = width});
+    signals.promoted = slide(xxx, promotion_speed, later_start);
 }
 
 }  // namespace gravewick

@@ -39,7 +39,7 @@ void draw_aim_mark(game& game, canvas& canvas, const handgun& hands) {
 
 void draw_zombies_left(const match_state& match, canvas& canvas) {
     canvas.sprite(spr_hud2, 0, on_screen(canvas, {0, 3}));
-    canvas.sprite(spr_bloody_head, 0, on_screen(canvas, {19, 18}), {.scale = uniform(1.2), .alpha = 0.8});
+    canvas.sprite(spr_bloody_head, 0, on_screen(canvas, {19, 18}), {.scale = uniform(0.8), .alpha = 0.8});
     print(canvas, "     " + std::to_string(match.total_zombies), {17, 13});
 }
 
@@ -90,6 +90,7 @@ void draw_mode_line(game& game, canvas& canvas) {
 }
 
 void draw_death_screen(game& game, canvas& canvas) {
+    constexpr double line_width = 335;  // Which stays in the view at the widest tremble.
     random_source& tremble = game.cosmetic_random();
     canvas.cover_view(colours::black, 0.8);
     canvas.text(game.match.signals.dead_string, on_screen(canvas, {100 - tremble.real(5), view_size.y / 3}),
@@ -98,7 +99,7 @@ void draw_death_screen(game& game, canvas& canvas) {
                  .scale = {tremble.real(1, 1.1), tremble.real(1, 1.1)},
                  .angle = tremble.real(1),
                  .line_height = 25,
-                 .max_width = 335,
+                 .max_width = line_width,
                  .blend = blend_mode::brighten});
 }
 
@@ -134,21 +135,24 @@ void hud::draw(game& game, canvas& canvas) {
 }
 
 void hud::draw_no_ammo(game& game, canvas& canvas) {
+    constexpr double blink_step = 0.1;
     const vec2 place = on_screen(canvas, {view_centre.x, view_size.y - 144});
     const colour ink = mix(colours::white, colours::red, std::max(0.0, ammo_alpha));
     canvas.text("NO AMMO", place, {.font = font_mapname_bold, .ink = colours::black, .align = text_align::centre});
     canvas.text("NO AMMO", place, {.font = font_mapname, .ink = ink, .align = text_align::centre});
-    if (!game.paused()) ammo_alpha = below(ammo_alpha, 0) ? 1 : ammo_alpha - 0.1;
+    if (!game.paused()) ammo_alpha = below(ammo_alpha, 0) ? 1 : ammo_alpha - blink_step;
 }
 
 void hud::draw_cash(game& game, canvas& canvas) {
     constexpr double jolted = 1.2;
     constexpr double at_rest = 0.7;
+    constexpr double settle_step = 0.1;
+    // Half the way, rounded away from zero so that the last unit is closed too.
     if (const int gap = rounded(game.match.money) - money_amount; gap != 0) {
         money_amount += (gap + (gap > 0 ? 1 : -1)) / 2;
         monneyh_scale = jolted;
     }
-    monneyh_scale = approach(monneyh_scale, at_rest, 0.1);
+    monneyh_scale = approach(monneyh_scale, at_rest, settle_step);
     canvas.sprite(spr_prize, code_of(prize_icon::cash), on_screen(canvas, cash_icon_place),
                   {.scale = uniform(monneyh_scale), .angle = 20});
     print(canvas, std::to_string(money_amount), {416, 31});

@@ -1,5 +1,8 @@
 #include "world/match/level_counter.h"
 
+#include <array>
+#include <utility>
+
 #include "frame/awards/awards.h"
 #include "frame/dialogs/dialogs.h"
 #include "frame/feedback.h"
@@ -23,7 +26,10 @@ constexpr double hurt_fade = 0.05;
 constexpr int first_milestone = 20;
 constexpr int last_milestone = 50;
 constexpr int rounds_per_milestone = 10;
+constexpr int reward_per_milestone = 2;
+
 constexpr int rank_reward = 2;
+constexpr std::array rank_trophies{std::pair(10, trophy_id::rank_10), std::pair(30, trophy_id::rank_30)};
 
 }  // namespace
 
@@ -31,7 +37,7 @@ void level_counter::on_create() {
     depth = depths::hud;
     match().money =
         start_money + game().choices.cheat_money + money_per_sponsor * one<player>().skill(skill_id::sponsor);
-    match().next_boss = random().whole(8, 12);
+    schedule_first_boss(game());
     read_settings();
     build_path_grid();
     for (bot_creator& marker : all<bot_creator>()) marker.bring_companions();
@@ -90,7 +96,7 @@ void level_counter::pay_milestone() {
     const int round = match().level;
     const bool milestone = round >= first_milestone && round <= last_milestone && round % rounds_per_milestone == 0;
     if (milestone && std::exchange(paid_milestone_, round) != round) {
-        award_vok_points(game(), 2 * round / rounds_per_milestone);
+        award_vok_points(game(), reward_per_milestone * round / rounds_per_milestone);
     }
 }
 
@@ -102,8 +108,9 @@ void level_counter::rank_up() {
     award_vok_points(game(), rank_reward);
     play_sound(game(), snd_level_up);
     signals().promote("RANK " + std::to_string(rank) + "#" + std::string(rank_title(rank)));
-    if (rank == 10) award_trophy(game(), trophy_id::rank_10);
-    if (rank == 30) award_trophy(game(), trophy_id::rank_30);
+    for (const auto& [needed, trophy] : rank_trophies) {
+        if (rank == needed) award_trophy(game(), trophy);
+    }
 }
 
 void level_counter::run_pause_menu() {

@@ -20,7 +20,7 @@ public:
     /// For a rider's contact with the lift.
     void carry(instance& rider, double seat) const;
     void call_down();
-    /// Whether it is away from the top, with the two points on different sides of it.
+    /// Whether it is down at the station, with one of the points above its deck and the other below.
     bool separates(vec2 a, vec2 b) const;
 
     bool activated = false;

@@ -12,6 +12,14 @@ constexpr int fade_milliseconds = 900;
 constexpr int entrance_delay = 30;
 constexpr int aftermath_frames = 50;
 
+constexpr int first_boss_round = 10;
+constexpr int rounds_between_bosses = 8;
+constexpr int boss_leeway = 2;
+
+void schedule_boss(game& game, int around_round) {
+    game.match.next_boss = around_round + game.random().whole(-boss_leeway, boss_leeway);
+}
+
 }  // namespace
 
 void boss_music::on_create() {
@@ -40,8 +48,10 @@ void boss_music::wind_down() {
     arm(back_to_map_music, aftermath_frames);
 }
 
+void schedule_first_boss(game& game) { schedule_boss(game, first_boss_round); }
+
 void end_boss_round(game& game) {
-    game.match.next_boss = game.match.level + game.random().whole(6, 10);
+    schedule_boss(game, game.match.level + rounds_between_bosses);
     if (auto* director = game.first<boss_music>()) director->wind_down();
 }
 

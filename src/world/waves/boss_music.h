@@ -21,6 +21,7 @@ private:
     sound_id map_music;
 };
 
+void schedule_first_boss(game& game);
 /// The tank has died: sets the round of the next one, and lets the music return.
 void end_boss_round(game& game);
 

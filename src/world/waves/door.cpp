@@ -21,6 +21,7 @@ constexpr int trap_round = 8;  ///< One sooner for each companion who is up.
 constexpr double flash_step = 0.2;
 constexpr double trap_toll = 100;
 constexpr double trap_shake = 10;
+constexpr double fireball_frames = 5;
 
 }  // namespace
 
@@ -53,9 +54,8 @@ void door::step() {
     if (do_destroy) {
         destroy_open -= roll_step;
         if (at_most(destroy_open, 0)) remove();
-    } else if (trap_door) {
-        count_down_trap();
     }
+    if (trap_door) count_down_trap();
 }
 
 void door::count_down_trap() {
@@ -75,7 +75,11 @@ void door::on_timer(int /*slot*/) {
 }
 
 void door::draw(canvas& canvas) {
-    if (xploded) return canvas.sprite(sprite, frame, box().centre());
+    if (xploded) {
+        // The flash dies with the fireball, so that no white slab stands in the smoke.
+        canvas.rectangle(box(), colours::white, 1 - frame / fireball_frames);
+        return canvas.sprite(sprite, frame, box().centre());
+    }
     canvas.sprite(sprite, frame, position + vec2{0, doorway.top * (1 - destroy_open)}, {.scale = {1, destroy_open}});
     canvas.rectangle(box(), colours::white, xplode);
 }

@@ -21,7 +21,7 @@ bool release_at(game& game, vec2 point) {
     match_state& match = game.match;
     if (!has_room(match) || match.unactive_zombies <= 0) return false;
     --match.unactive_zombies;
-    --match.total_zombies;
+    --match.total_zombies;  // It counts itself in again.
     game.create<zombie>(point);
     return true;
 }

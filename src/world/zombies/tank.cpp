@@ -23,16 +23,17 @@ namespace gravewick {
 struct tank_skin {
     int from_round;
     sprite_id sprite;
-    sprite_id corpse;
+    corpse_look corpse;
     double size;
+    double bar_height;  ///< Above the origin, clear of its spikes.
 };
 
 namespace {
 
 constexpr std::array<tank_skin, 3> skins{{
-    {0, spr_tank, spr_tank_die, 1},
-    {15, spr_tank2, spr_tank2_dies, 1.1},
-    {24, spr_tank3, spr_tank3_dies, 1.2},
+    {0, spr_tank, {.whole = spr_tank_die, .manner = fall_manner::thud}, 1, 54},
+    {15, spr_tank2, {spr_tank2_dies}, 1.1, 60},
+    {24, spr_tank3, {spr_tank3_dies}, 1.2, 66},
 }};
 
 constexpr double hp_per_round = 30;
@@ -40,8 +41,12 @@ constexpr double hp_per_companion = 3;
 constexpr double plod_speed = 1;
 constexpr double rage_speed_gain = 0.4;
 constexpr double stride_speed = 0.2;
-constexpr double neck_height = 8;
+constexpr int retarget_frames = 10;
 constexpr double sight_margin = 32;
+
+constexpr blast_toll by_grenade{.reach = 2, .damage = 3};
+constexpr blast_toll by_shell{.reach = 1, .damage = 1};
+constexpr blast_toll by_bait{.reach = 20, .damage = 5};
 
 }  // namespace
 
@@ -62,10 +67,10 @@ void tank::make_room() {
     if (auto* straggler = furthest<zombie>()) straggler->remove();
 }
 
-int tank::retarget_period() const { return game().count<ally_parent>() > 1 ? 10 : 0; }
+int tank::retarget_period() const { return game().count<ally_parent>() > 1 ? retarget_frames : 0; }
 
 bool tank::take_head_hit(vec2 at, double /*flying_toward*/) {
-    if (at.y < position.y - neck_height) lose_hp_to_head_hit();
+    if (is_head_high(at)) lose_hp_to_head_hit();
     return false;
 }
 
@@ -93,9 +98,9 @@ void tank::step() {
 
 /// In every frame of a blast, and through walls.
 void tank::suffer_blasts() {
-    if (blast_within<grenade>(2)) lose_hp_to_grenade(3);
-    if (blast_within<grenade2>(1)) lose_hp_to_shell(1);
-    if (blast_within<meat_bait>(20)) lose_hp_to_bait(5);
+    if (blast_within<grenade>(by_grenade.reach)) lose_hp_to_grenade(by_grenade.damage);
+    if (blast_within<grenade2>(by_shell.reach)) lose_hp_to_shell(by_shell.damage);
+    if (blast_within<meat_bait>(by_bait.reach)) lose_hp_to_bait(by_bait.damage);
 }
 
 void tank::collide() {
@@ -112,10 +117,11 @@ void tank::draw(canvas& canvas) {
     if (!view().grown(sight_margin).contains(position)) return draw_pointer(canvas);
     draw_body(canvas);
     draw_frost(canvas);
-    draw_health_bar(canvas);
+    draw_health_bar(canvas, skin->bar_height);
 }
 
 void tank::draw_pointer(canvas& canvas) const {
+    // Each is shifted outward before it is scaled: the arrow stands 90 pixels from the centre, the figure 110.
     const vec2 centre = view().centre();
     const double toward = direction_to(centre, position);
     const double upright = position.x < one<player>().position.x ? -0.5 : 0.5;

@@ -22,7 +22,6 @@
 namespace gravewick {
 namespace {
 
-constexpr double doctor_hp = 200;
 constexpr double unshielded_speed = 3;
 constexpr int unique_odds = 25;
 constexpr int rare_odds = 150;
@@ -30,13 +29,18 @@ constexpr double rare_toughness = 3;
 constexpr double rare_haste = 1.2;
 constexpr double rare_size = 1.1;
 
-constexpr double neck_height = 8;
 constexpr double blown_apart_hp = -10;
-constexpr double blast_hurt = 5;
+constexpr blast_toll by_grenade{.reach = 2, .damage = 5};
+constexpr blast_toll by_shell{.reach = 1, .damage = 5};
+constexpr blast_toll by_bait{.reach = 5, .damage = 5};
+constexpr double leg_share = 0.1;  ///< Of the round's hit points.
+constexpr int groan_odds = 5;
+constexpr int fat_chunks = 5;
+constexpr int retarget_frames = 60;
 constexpr double blood_loss = 0.2;
 constexpr int relocation_frames_per_zombie = 20;
 
-constexpr double spit_play_speed = 0.3;
+constexpr double stride_per_frame = 5;  ///< Pixels walked in one frame of the walk.
 constexpr double nearest_spit = 25;
 constexpr double furthest_spit = 200;
 
@@ -45,8 +49,10 @@ constexpr std::array cloth_colours{colours::white,  colours::red,  colours::gree
 constexpr std::array<sound_id, 6> groans{snd_groan1, snd_groan2, snd_groan3, snd_groan4, snd_groan5, snd_groan6};
 
 double pace_of_round(game& game) {
-    const int round = game.match.level;
-    return game.random().one_of({1.0, 1.5}) + (round >= 5 ? 0.5 : 0) + (round >= 10 ? 0.6 : 0);
+    constexpr std::array gain_from_round{std::pair(0.5, 5), std::pair(0.6, 10)};
+    double pace = game.random().one_of({1.0, 1.5});
+    for (const auto& [gain, round] : gain_from_round) pace += game.match.level >= round ? gain : 0;
+    return pace;
 }
 
 double hp_of_round(const match_state& match) { return match.level + match.bots + rounded(match.level / 3.0); }
@@ -68,7 +74,7 @@ void zombie::on_create() {
 
     const zombie_type_row& row = row_of(type);
     double pace = row.speed.value_or(pace_of_round(game()));
-    double full_hp = type == zombie_type::doctor ? doctor_hp : hp_of_round(match()) * row.toughness;
+    double full_hp = row.hp.value_or(hp_of_round(match()) * row.toughness);
     if (random().one_in(rare_odds)) {
         colori = pants = colours::white;
         tint = colours::lime;
@@ -77,7 +83,7 @@ void zombie::on_create() {
         full_hp *= rare_toughness;
     }
     rise(full_hp, pace);
-    leghp = hp_of_round(match()) / 10;
+    leghp = hp_of_round(match()) * leg_share;
     shield = type == zombie_type::swat;
 
     arm(bleed, 5);
@@ -102,7 +108,10 @@ void zombie::wear(const zombie_look& look) {
     sprite = headless && look.headless ? look.headless : look.whole;
 }
 
-int zombie::retarget_period() const { return match().alive_bots > 0 ? 60 : 0; }
+/// The doctor is after the money, which only the player has.
+int zombie::retarget_period() const {
+    return match().alive_bots > 0 && type != zombie_type::doctor ? retarget_frames : 0;
+}
 
 void zombie::on_timer(int slot) {
     switch (slot) {
@@ -125,7 +134,7 @@ void zombie::step() {
         alarmi5 = relocation_frames_per_zombie * game().count<zombie_parent>();
     }
 
-    frame_speed = look_ == &spitting_look ? spit_play_speed : look_ == &splitting_look ? 1 : speedi / 5;
+    frame_speed = look_->play_speed.value_or(speedi / stride_per_frame);
     fall(*this);
     walk();
     climb_steps(speedi + 2);
@@ -150,7 +159,7 @@ void zombie::on_animation_end() {
     ++match().crawlers;
     legless = true;
     body = spr_crawler_mask.mask;
-    scale.y = 1;
+    if (!headless) scale = uniform(1);
     wear(crawler_look);
 }
 
@@ -174,7 +183,7 @@ bool zombie::take_head_hit(vec2 at, double flying_toward) {
     const head_zone zone = row_of(type).head;
     const vec2 onward = heading(flying_toward, through);
     const bool hit = zone == head_zone::pinpoint ? crosses(at - onward, at + onward, small_skull.moved(position))
-                                                 : zone == head_zone::above_neck && at.y < position.y - neck_height;
+                                                 : zone == head_zone::above_neck && is_head_high(at);
     if (!hit) return false;
     lose_hp_to_head_hit();
     if (std::exchange(headless, true)) return false;
@@ -185,7 +194,7 @@ bool zombie::take_head_hit(vec2 at, double flying_toward) {
 
 void zombie::take_leg_hit() {
     if (type != zombie_type::civilian || uniikki || legless || look_ == &splitting_look) return;
-    if (--leghp > 0 || is_dead()) return;
+    if (above(--leghp, 0) || is_dead()) return;
     wear(splitting_look);
     frame = 0;
 }
@@ -194,10 +203,11 @@ void zombie::take_blast_damage() {
     const auto in_the_open = [this](const instance* blast) {
         return blast && line_clear_of<solid_parent>(blast->position);
     };
+    // It outlasts its death while play is paused, and must not be counted again by each pulse of the blast.
     if (paused() && is_dead()) return;
-    if (in_the_open(blast_within<grenade>(2))) lose_hp_to_grenade(blast_hurt);
-    if (in_the_open(blast_within<grenade2>(1))) lose_hp_to_shell(blast_hurt);
-    if (blast_within<meat_bait>(5)) lose_hp_to_bait(blast_hurt);
+    if (in_the_open(blast_within<grenade>(by_grenade.reach))) lose_hp_to_grenade(by_grenade.damage);
+    if (in_the_open(blast_within<grenade2>(by_shell.reach))) lose_hp_to_shell(by_shell.damage);
+    if (blast_within<meat_bait>(by_bait.reach)) lose_hp_to_bait(by_bait.damage);
 }
 
 void zombie::lose_blood() {
@@ -214,14 +224,15 @@ void zombie::drop_shield() {
 }
 
 void zombie::draw(canvas& canvas) {
+    constexpr double bar_height = 46;
     draw_body(canvas);
     for (const auto& [cloth, dye] : {std::pair(look_->clothes.torso, colori), std::pair(look_->clothes.pants, pants)}) {
-        if (dye != colours::white) canvas.sprite(cloth, frame, position, {.scale = scale, .tint = dye});
+        if (dye != colours::white) canvas.sprite(cloth, frame, on_its_feet(*this), {.scale = scale, .tint = dye});
     }
     draw_frost(canvas);
     if (shield && hp <= match().level) drop_shield();
-    if (shield) canvas.sprite(spr_swat_shield, 0, position, {.scale = scale});
-    if (type == zombie_type::doctor) draw_health_bar(canvas);
+    if (shield) canvas.sprite(spr_swat_shield, 0, on_its_feet(*this), {.scale = scale});
+    if (type == zombie_type::doctor) draw_health_bar(canvas, bar_height);
 }
 
 void zombie::on_destroy() {
@@ -231,7 +242,7 @@ void zombie::on_destroy() {
     if (in_air(*this) && free_at({0, 16})) award_trophy(game(), trophy_id::air_kill);
     settle_death();
     leave_rewards();
-    if (random().one_in(5)) play_sound_at(game(), random().pick(groans), position);
+    if (random().one_in(groan_odds)) play_sound_at(game(), random().pick(groans), position);
     if (visible && in_view()) leave_remains();
 }
 
@@ -243,12 +254,9 @@ void zombie::leave_rewards() {
 
 void zombie::leave_remains() {
     if (type == zombie_type::doctor) create<poof>(position);
-    if (type == zombie_type::fat) burst_into_gore(game(), position, 5);
-    if (look_->corpse && !died_in_xplode) {
-        const sprite_id fallen = headless && look_->headless_corpse ? look_->headless_corpse : look_->corpse;
-        auto& corpse = create<headshotdead_zombie>(position, fallen, scale);
-        corpse.tint = tint;
-        corpse.dress(look_->corpse_clothes, colori, pants);
+    if (type == zombie_type::fat) burst_into_gore(game(), position, fat_chunks);
+    if (look_->corpse.whole && !died_in_xplode) {
+        create<headshotdead_zombie>(position, look_->corpse, scale, headless).dye(tint, colori, pants);
     }
     create<blood_on_wall>(position);
 }

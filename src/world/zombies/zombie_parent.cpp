@@ -31,6 +31,10 @@ constexpr double stuck_radius = 20;
 constexpr double lost_distance = 500;
 constexpr double near_spot = 60;
 
+constexpr double head_hit_damage = 2;
+constexpr double perk_head_hit_damage = 3;
+constexpr double plain_bounty = 10;
+constexpr double bounty_per_greed = 2;
 constexpr int blast_kill_xp = 2;
 constexpr int kill_points = 10;
 
@@ -52,7 +56,7 @@ void zombie_parent::rise(double full_hp, double pace) {
 }
 
 ally_parent& zombie_parent::target() {
-    if (!enemy || type == zombie_type::doctor) enemy = one<player>();
+    if (!enemy) enemy = one<player>();
     return *enemy;
 }
 
@@ -203,9 +207,13 @@ void zombie_parent::blow_apart() {
     if (match().bloodandgore) burst_into_gore(game(), position, random().whole(3, 5));
 }
 
-void zombie_parent::lose_hp_to_head_hit() { hp -= game().has_perk(perk_id::headshot) ? 3 : 2; }
+void zombie_parent::lose_hp_to_head_hit() {
+    hp -= game().has_perk(perk_id::headshot) ? perk_head_hit_damage : head_hit_damage;
+}
 
-double zombie_parent::bounty() const { return 10 + 2 * one<player>().skill(skill_id::greed) - match().bots; }
+double zombie_parent::bounty() const {
+    return plain_bounty + bounty_per_greed * one<player>().skill(skill_id::greed) - match().bots;
+}
 
 void zombie_parent::settle_death() {
     one<player>().health.being_attacked = false;
@@ -215,16 +223,17 @@ void zombie_parent::settle_death() {
 void zombie_parent::draw_body(canvas& canvas) const {
     constexpr double shadow_drop = 6;
     if (match().effects) draw_shadow(canvas, *this, shadow_drop);
-    canvas.sprite(sprite, frame, position, style());
+    canvas.sprite(sprite, frame, on_its_feet(*this), style());
 }
 
 void zombie_parent::draw_frost(canvas& canvas) const {
-    if (frozen) canvas.sprite(sprite, frame, position, {.scale = scale, .tint = colours::aqua, .alpha = 0.6});
+    if (frozen) canvas.sprite(sprite, frame, on_its_feet(*this), {.scale = scale, .tint = colours::aqua, .alpha = 0.6});
 }
 
-void zombie_parent::draw_health_bar(canvas& canvas) const {
+void zombie_parent::draw_health_bar(canvas& canvas, double height) const {
     constexpr int fill = 1;
-    const vec2 corner = position - vec2{34, 46};
+    constexpr double half_width = 34;
+    const vec2 corner = position - vec2{half_width, height};
     canvas.sprite(spr_xp_bar, fill, corner, {.scale = {1, 0.5}, .tint = colours::dark_grey});
     canvas.sprite(spr_xp_bar, fill, corner,
                   {.scale = {std::max(0.0, hp / start_hp), 0.5}, .tint = colours::green, .alpha = 0.6});

@@ -7,6 +7,17 @@ namespace gravewick {
 
 enum class zombie_dir { standing, left, right };
 
+/// What one kind of blast does to whoever is less than `reach` from it.
+struct blast_toll {
+    double reach;
+    double damage;
+};
+
+/// Where to draw a walker so that, however tall it is scaled, its feet stay on the floor.
+inline vec2 on_its_feet(const instance& walker) {
+    return walker.position - vec2{0, (walker.scale.y - 1) * walker_body.bottom};
+}
+
 /// What a zombie and the tank have in common: being hit, biting, hunting, and getting about without finding paths.
 /// One that is dead stays until its own next step, so every hit in the frame of its death counts a kill.
 class zombie_parent : public game_object {
@@ -16,6 +27,7 @@ public:
     bool is_dead() const { return at_most(hp, 0); }
     /// The damage bonus does not count against it.
     virtual bool is_boss() const = 0;
+    /// Every flame hurts it twice over.
     virtual bool burns_twice() const { return false; }
 
     /// Applies the extra damage of a bullet that is flying through its head. True if that took the head off.
@@ -37,6 +49,8 @@ public:
 
 protected:
     enum slot { bite_cooldown, wander, relocate, first_relocation, measure, choose_target, first_free_slot };
+
+    static constexpr double neck_height = 8;
 
     /// Staggers it against the others from the same spot, and starts its timers.
     void rise(double full_hp, double pace);
@@ -62,6 +76,9 @@ protected:
     void adjust_pace();
     void move_to_spawn_spot_near_player();
 
+    /// A bullet there is above the neck.
+    bool is_head_high(vec2 point) const { return point.y < position.y - neck_height; }
+
     /// The nearest thing of that kind, if it has blown less than `reach` away.
     template <class Blast>
     const Blast* blast_within(double reach) const {
@@ -79,7 +96,7 @@ protected:
 
     void draw_body(canvas& canvas) const;
     void draw_frost(canvas& canvas) const;
-    void draw_health_bar(canvas& canvas) const;
+    void draw_health_bar(canvas& canvas, double height) const;
 
     double start_hp = 1;
     double speedi = 0;      ///< The pace of this frame.

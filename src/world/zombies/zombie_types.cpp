@@ -9,10 +9,13 @@
 namespace gravewick {
 namespace {
 
-constexpr overlays civilian_corpse_clothes{spr_civil_zombie_die_torso, spr_civil_zombie_die_pants};
+constexpr corpse_look civilian_corpse{spr_civil_zombie1_die,
+                                      spr_civil_zombie1_die_headless,
+                                      {spr_civil_zombie_die_torso, spr_civil_zombie_die_pants},
+                                      fall_manner::backward};
 
 constexpr zombie_look civilian(sprite_id whole, sprite_id headless, overlays clothes) {
-    return {whole, headless, clothes, spr_civil_zombie1_die, spr_civil_zombie1_die_headless, civilian_corpse_clothes};
+    return {whole, headless, clothes, civilian_corpse};
 }
 
 constexpr std::array civilians{
@@ -26,42 +29,43 @@ struct local_look {
 };
 
 constexpr std::array<local_look, 3> locals{{
-    {map_test, {spr_cop_zombie, spr_cop_zombie_headless, {}, spr_cop_die, spr_cop_die_headless, {}, head_frame::cop}},
-    {map_factory,
-     {spr_worker, spr_worker_headless, {}, spr_worker_die, spr_worker_die_headless, {}, head_frame::worker}},
+    {map_test, {spr_cop_zombie, spr_cop_zombie_headless, {}, {spr_cop_die, spr_cop_die_headless}, head_frame::cop}},
+    {map_factory, {spr_worker, spr_worker_headless, {}, {spr_worker_die, spr_worker_die_headless}, head_frame::worker}},
     {map_carneval,
-     {spr_clown_zombie, spr_clown_zombie_headless, {}, spr_clown_die, spr_clown_die_headless, {}, head_frame::clown}},
+     {spr_clown_zombie, spr_clown_zombie_headless, {}, {spr_clown_die, spr_clown_die_headless}, head_frame::clown}},
 }};
 
-constexpr zombie_look crazy_look{.whole = spr_crazy_zombie,
-                                 .headless = spr_headless_crazy_zombie,
-                                 .clothes = {spr_crazy_zombie_torso, spr_crazy_zombie_pants},
-                                 .corpse = spr_crazy_zombie_die,
-                                 .headless_corpse = spr_crazy_zombie_headless_die,
-                                 .corpse_clothes = {spr_crazy_die_torso, spr_crazy_die_pants}};
+constexpr zombie_look crazy_look{
+    .whole = spr_crazy_zombie,
+    .headless = spr_headless_crazy_zombie,
+    .clothes = {spr_crazy_zombie_torso, spr_crazy_zombie_pants},
+    .corpse = {spr_crazy_zombie_die, spr_crazy_zombie_headless_die, {spr_crazy_die_torso, spr_crazy_die_pants}}};
 constexpr zombie_look fat_look{.whole = spr_fat_zombie, .clothes = {spr_fat_zombie_torso, spr_fat_zombie_pants}};
 constexpr zombie_look doctor_look{.whole = spr_zombie_doctor};
-constexpr zombie_look swat_look{.whole = spr_swat_noshield, .corpse = spr_swat_zombie_die};
+constexpr zombie_look swat_look{.whole = spr_swat_noshield, .corpse = {spr_swat_zombie_die}};
 constexpr zombie_look mummy_look{.whole = spr_zombie_mummy,
                                  .headless = spr_zombie_mummy_headles,
-                                 .corpse = spr_mummy_die,
-                                 .headless_corpse = spr_headles_mummy_die,
+                                 .corpse = {spr_mummy_die, spr_headles_mummy_die},
                                  .head = head_frame::mummy};
 
 constexpr zombie_look spitter(sprite_id whole, overlays clothes) {
     return {.whole = whole,
             .clothes = clothes,
-            .corpse = spr_spitter_die,
-            .corpse_clothes = {spr_spitter_die_torso, spr_spitter_die_pants}};
+            .corpse = {.whole = spr_spitter_die, .clothes = {spr_spitter_die_torso, spr_spitter_die_pants}}};
 }
 constexpr zombie_look spitter_look = spitter(spr_spitter, {spr_spitter_torso, spr_spitter_pants});
+
+constexpr zombie_look acted(zombie_look look, double play_speed) {
+    look.play_speed = play_speed;
+    return look;
+}
 
 /// By `zombie_type`.
 constexpr std::array<zombie_type_row, 8> types{{
     {.from_round = 0, .head = head_zone::above_neck, .look = civilians.data()},
     {.from_round = 10, .speed = 2.5, .toughness = 2.0 / 3, .head = head_zone::pinpoint, .look = &crazy_look},
     {.from_round = 15, .speed = 1.7, .toughness = 3, .look = &fat_look},
-    {.speed = 3.6, .look = &doctor_look},
+    {.speed = 3.6, .hp = 200, .look = &doctor_look},
     {.from_round = 25, .speed = 1.5, .toughness = 3, .look = &swat_look},
     {.look = civilians.data()},
     {.from_round = 20, .toughness = 0.5, .head = head_zone::above_neck, .look = &mummy_look},
@@ -71,14 +75,14 @@ constexpr std::array<zombie_type_row, 8> types{{
 }  // namespace
 
 constexpr zombie_look splitting_look =
-    civilian(spr_zombie_split, spr_zombie_split_headless, {spr_zombie_split_torso, spr_zombie_split_pants});
-constexpr zombie_look crawler_look{.whole = spr_zombie_crawler,
-                                   .headless = spr_crawler_zombie_headless,
-                                   .clothes = {.torso = spr_crawler_torso},
-                                   .corpse = spr_crawler_die,
-                                   .headless_corpse = spr_crawler_die_headless,
-                                   .corpse_clothes = {.torso = spr_crawler_die_torso}};
-constexpr zombie_look spitting_look = spitter(spr_spitter_attack, {spr_spitter_attack_torso, spr_spitter_attack_pants});
+    acted(civilian(spr_zombie_split, spr_zombie_split_headless, {spr_zombie_split_torso, spr_zombie_split_pants}), 1);
+constexpr zombie_look crawler_look{
+    .whole = spr_zombie_crawler,
+    .headless = spr_crawler_zombie_headless,
+    .clothes = {.torso = spr_crawler_torso},
+    .corpse = {spr_crawler_die, spr_crawler_die_headless, {.torso = spr_crawler_die_torso}}};
+constexpr zombie_look spitting_look =
+    acted(spitter(spr_spitter_attack, {spr_spitter_attack_torso, spr_spitter_attack_pants}), 0.3);
 
 const zombie_type_row& row_of(zombie_type type) { return types.at(code_of(type)); }
 

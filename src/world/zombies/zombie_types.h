@@ -28,15 +28,27 @@ struct overlays {
 /// The frames of `spr_bloody_head`.
 enum class head_frame { ordinary, mummy, cop, clown, worker };
 
+enum class fall_manner {
+    plain,
+    backward,  ///< It slides back as it falls.
+    thud,      ///< It does not fade, and shakes the view when it has fallen.
+};
+
+struct corpse_look {
+    sprite_id whole{};
+    sprite_id headless{};
+    overlays clothes{};
+    fall_manner manner = fall_manner::plain;
+};
+
 /// What a zombie looks like, alive and dead. Where there is no headless picture the whole one serves.
 struct zombie_look {
     sprite_id whole{};
     sprite_id headless{};
     overlays clothes{};
-    sprite_id corpse{};
-    sprite_id headless_corpse{};
-    overlays corpse_clothes{};
+    corpse_look corpse{};
     head_frame head = head_frame::ordinary;
+    std::optional<double> play_speed{};  ///< Of an act that it goes through. A walk keeps time with its feet.
 };
 
 // The looks that a zombie changes into.
@@ -51,6 +63,7 @@ struct zombie_type_row {
     std::optional<int> from_round{};  ///< Without companions; each of them brings it a round sooner.
     std::optional<double> speed{};    ///< In place of the round's.
     double toughness = 1;             ///< Times the round's hit points.
+    std::optional<double> hp{};       ///< In place of the round's.
     head_zone head = head_zone::none;
     const zombie_look* look = nullptr;
 };
