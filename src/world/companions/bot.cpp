@@ -19,6 +19,9 @@
 namespace gravewick {
 namespace {
 
+/// It ducks a little. At the player's height its stronger jump would bang into a low ceiling just short of a step.
+constexpr rect ducking_body{walker_body.left, walker_body.top + 3, walker_body.right, walker_body.bottom};
+
 constexpr int first_stand_check = 60;
 constexpr double stand_check_period = 20;  ///< And up to as much again.
 constexpr double stand_reach = 10;
@@ -33,6 +36,7 @@ constexpr vec2 name_offset{0, -44};
 }  // namespace
 
 void bot::on_create() {
+    body = ducking_body;
     depth = depths::companion;
     sprite = spr_player_stand;
     frame_speed = 0;

@@ -1,0 +1,90 @@
+#include <array>
+
+#include "frame/maps.h"
+#include "support/match_test.h"
+#include "world/companions/bot.h"
+#include "world/waves/door.h"
+#include "world/waves/spawners.h"
+
+namespace gravewick {
+namespace {
+
+/// A dozen places to stand, spread over a map, in the order of a walk through it.
+using tour = std::array<vec2, 12>;
+
+// clang-format off
+constexpr std::array<tour, maps.size()> tours{{
+    {{{912, 160}, {1552, 160}, {2416, 160}, {3216, 288}, {1840, 448}, {2256, 640},
+      {3184, 832}, {2704, 896}, {1936, 1056}, {1104, 1024}, {624, 1024}, {1488, 672}}},
+    {{{304, 736}, {1264, 896}, {1936, 928}, {2896, 896}, {3184, 672}, {2544, 640},
+      {2160, 672}, {2000, 352}, {1712, 352}, {1360, 352}, {1616, 672}, {1040, 672}}},
+    {{{848, 256}, {1360, 128}, {1936, 224}, {1072, 608}, {1552, 608}, {1936, 608},
+      {2352, 608}, {2768, 512}, {2992, 896}, {2576, 960}, {2128, 1056}, {1648, 1056}}},
+    {{{848, 768}, {208, 1088}, {2032, 1088}, {2544, 1152}, {2992, 768}, {2224, 608},
+      {3568, 864}, {4176, 128}, {4720, 160}, {5360, 128}, {4208, 704}, {4720, 1056}}},
+}};
+// clang-format on
+
+/// A companion covers 4000 pixels in the time that the player takes to bleed out.
+constexpr double longest_rescue = 3500;
+
+class companions_on_map : public match_test, public testing::WithParamInterface<int> {
+protected:
+    const map_entry& map() const { return maps.at(GetParam()); }
+
+    void begin_in_empty_open_map(int companions) {
+        start_match(map().room, game_mode::survival, companions);
+        game().remove_all<door>();
+        game().remove_all<zombie_spawn>();
+        game().remove_all<spawn_here>();
+    }
+
+    bool rescued_at(vec2 place) {
+        hero().place_at(place);
+        game().view_corner = place - view_centre;
+        run(10);
+        hero().hp = 0;
+        return run_until([&] { return hero().is_up() || hero().health.died; }, 1100) && hero().is_up();
+    }
+};
+
+TEST_P(companions_on_map, reach_the_downed_player_in_nine_cases_of_ten) {
+    boot();
+    const tour& places = tours.at(GetParam());
+    int cases = 0;
+    std::vector<std::string> failures;
+    const auto attempt = [&](int companions, vec2 place, std::optional<vec2> from) {
+        begin_in_empty_open_map(companions);
+        ASSERT_TRUE(game().free_of_solids(walker_body.moved(place))) << place.x << "," << place.y;
+        for (bot& each : game().all<bot>()) each.place_at(from.value_or(each.position));
+        const auto route = match().grid.plan(one<bot>().position, place);
+        if (!from && route && route->length() > longest_rescue) return;
+        ++cases;
+        if (!rescued_at(place)) failures.push_back(testing::PrintToString(std::tuple(companions, place.x, place.y)));
+    };
+    // From where they enter the map, and from the places before and after.
+    for (const int companions : {1, 3}) {
+        for (std::size_t stop = 0; stop < places.size(); ++stop) {
+            attempt(companions, places[stop], std::nullopt);
+            if (stop > 0) attempt(companions, places[stop], places[stop - 1]);
+            if (stop > 0) attempt(companions, places[stop - 1], places[stop]);
+        }
+    }
+    RecordProperty("rescued", std::to_string(cases - failures.size()) + " of " + std::to_string(cases));
+    EXPECT_LE(std::ssize(failures) * 10, cases) << testing::PrintToString(failures);
+}
+
+TEST_P(companions_on_map, three_clear_the_early_rounds_for_an_idle_player) {
+    boot();
+    start_match(map().room, game_mode::survival, 3);
+    const auto miscounted = [&] { return std::ranges::count_if(game().all<bot>(), &bot::is_up) != match().alive_bots; };
+    EXPECT_TRUE(run_until([&] { return match().level > 3 || hero().health.died || miscounted(); }, 9000));
+    EXPECT_FALSE(miscounted());
+    EXPECT_GT(match().level, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(each, companions_on_map, testing::Range<int>(0, maps.size()),
+                         [](const auto& info) { return std::string(maps.at(info.param).room->name); });
+
+}  // namespace
+}  // namespace gravewick
