@@ -75,12 +75,15 @@ TEST_P(companions_on_map, reach_the_downed_player_in_nine_cases_of_ten) {
 }
 
 TEST_P(companions_on_map, three_clear_the_early_rounds_for_an_idle_player) {
-    boot();
-    start_match(map().room, game_mode::survival, 3);
     const auto miscounted = [&] { return std::ranges::count_if(game().all<bot>(), &bot::is_up) != match().alive_bots; };
-    EXPECT_TRUE(run_until([&] { return match().level > 3 || hero().health.died || miscounted(); }, 9000));
-    EXPECT_FALSE(miscounted());
-    EXPECT_GT(match().level, 3);
+    for (seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        boot();
+        start_match(map().room, game_mode::survival, 3);
+        EXPECT_TRUE(run_until([&] { return match().level > 3 || hero().health.died || miscounted(); }, 5000));
+        EXPECT_FALSE(miscounted());
+        EXPECT_GT(match().level, 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(each, companions_on_map, testing::Range<int>(0, maps.size()),

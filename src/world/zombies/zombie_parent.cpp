@@ -120,7 +120,7 @@ void zombie_parent::move_to_spawn_spot_near_player() {
     const instance* spot = entrance_nearest(game(), one<player>().position);
     if (in_view() || !spot) return;
     const bool in_room = rect::at({}, game().room()->size).contains(position);
-    const bool well_placed = spot == nearest<spawn_spot>() || distance(box(), spot->position) <= near_spot;
+    const bool well_placed = spot == entrance_nearest(game(), position) || distance(box(), spot->position) <= near_spot;
     if (!in_room || (!well_placed && !view().contains(spot->position))) place_at(spot->position);
 }
 
