@@ -25,8 +25,8 @@ constexpr std::array<tour, maps.size()> tours{{
 }};
 // clang-format on
 
-/// A companion covers 4000 pixels in the time that the player takes to bleed out.
-constexpr double longest_rescue = 3500;
+/// No companion gets further in the time that the player takes to bleed out.
+constexpr double longest_rescue = 4000;
 
 class companions_on_map : public match_test, public testing::WithParamInterface<int> {
 protected:
