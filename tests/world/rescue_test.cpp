@@ -25,9 +25,6 @@ constexpr std::array<tour, maps.size()> tours{{
 }};
 // clang-format on
 
-/// No companion gets further in the time that the player takes to bleed out.
-constexpr double longest_rescue = 4000;
-
 class companions_on_map : public match_test, public testing::WithParamInterface<int> {
 protected:
     const map_entry& map() const { return maps.at(GetParam()); }
@@ -57,8 +54,6 @@ TEST_P(companions_on_map, reach_the_downed_player_in_nine_cases_of_ten) {
         begin_in_empty_open_map(companions);
         ASSERT_TRUE(game().free_of_solids(walker_body.moved(place))) << place.x << "," << place.y;
         for (bot& each : game().all<bot>()) each.place_at(from.value_or(each.position));
-        const auto route = match().grid.plan(one<bot>().position, place);
-        if (!from && route && route->length() > longest_rescue) return;
         ++cases;
         if (!rescued_at(place)) failures.push_back(testing::PrintToString(std::tuple(companions, place.x, place.y)));
     };
