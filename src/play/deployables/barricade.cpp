@@ -61,7 +61,8 @@ void barricade::hold_off(zombie_parent& attacker) {
 }
 
 void barricade::draw(canvas& canvas) {
-    canvas.sprite(sprite, frame, position, moving ? ghost_style() : sprite_style{});
+    if (moving) return draw_ghost(canvas, frame);
+    canvas.sprite(sprite, frame, position);
 }
 
 }  // namespace gravewick

@@ -32,8 +32,14 @@ void deployable::collide() {
     if (used && (!moving || fits_)) moving = !moving;
 }
 
-sprite_style deployable::ghost_style() const {
-    return {.scale = {one<handgun>().scale.y, 1}, .tint = fits_ ? colours::green : colours::red, .alpha = 0.7};
+void deployable::draw_ghost(canvas& canvas, double part) const {
+    sprite_style ghost{
+        .scale = {one<handgun>().scale.y, 1}, .tint = fits_ ? colours::green : colours::red, .alpha = 0.7};
+    canvas.sprite(sprite, part, position, ghost);
+    // The tint alone is lost against a dark wall.
+    ghost.blend = blend_mode::add;
+    ghost.tint = fits_ ? colours::lime : colours::red;
+    canvas.sprite(sprite, part, position, ghost);
 }
 
 }  // namespace gravewick

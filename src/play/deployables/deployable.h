@@ -29,7 +29,7 @@ protected:
     virtual bool prompts_in_vain() const = 0;
 
     /// While it is carried: facing the way the player does, and green or red by whether it fits.
-    sprite_style ghost_style() const;
+    void draw_ghost(canvas& canvas, double part) const;
 
     void step() override;
     void collide() override;

@@ -86,7 +86,7 @@ void turret::fire() {
 
 void turret::draw(canvas& canvas) {
     if (moving) {
-        for (const int part : {base, ready}) canvas.sprite(sprite, part, position, ghost_style());
+        for (const int part : {base, ready}) draw_ghost(canvas, part);
         return;
     }
     canvas.sprite(sprite, base, position);
