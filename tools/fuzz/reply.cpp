@@ -1,0 +1,68 @@
+#include <utility>
+
+#include "frame/maps.h"
+#include "frontend/menus/menu_rules.h"
+#include "frontend/online/highscores.h"
+#include "frontend/online/score_protocol.h"
+#include "fuzz/targets.h"
+#include "soak/invariants.h"
+
+namespace fuzz {
+namespace {
+
+using namespace gravewick;
+
+constexpr int frames_for_an_answer = 9;
+
+class parrot_server final : public http_port {
+public:
+    explicit parrot_server(std::string_view text) : text_(text) {}
+
+    request_id get(const std::string& /*url*/) override {
+        replies_.push_back({++requests_, text_});
+        return requests_;
+    }
+    std::vector<http_reply> take_replies() override { return std::exchange(replies_, {}); }
+
+private:
+    std::string text_;
+    request_id requests_ = 0;
+    std::vector<http_reply> replies_;
+};
+
+void check_fields(std::string_view bytes) {
+    const std::vector<std::string> fields = reply_fields(std::string(bytes));
+    require(!fields.empty(), "a reply has a field");
+    for (const std::string& each : fields) {
+        const auto breaks_the_line = [](unsigned char byte) { return byte < ' ' || byte == '#'; };
+        require(std::ranges::none_of(display_line(each), breaks_the_line), "a field is shown as one line");
+        require(!is_newer_version(each, each), "no version is newer than itself");
+    }
+}
+
+}  // namespace
+
+void reply(std::string_view bytes) {
+    check_fields(bytes);
+
+    parrot_server server(bytes);
+    drive::headless_game rig;
+    rig.http = &server;
+    rig.device.connected = true;
+    rig.launch();
+    rig.enter(room_main_menu);
+    soak::run_checked(rig, 2 * frames_for_an_answer);
+    require(!rig.game().online.game_info.empty() && !rig.game().online.game_version.empty(), "the menu has asked");
+
+    rig.enter(room_select_map);
+    soak::run_checked(rig);
+    show_highscores(rig.game());
+    soak::run_checked(rig, frames_for_an_answer);
+    require(!rig.game().online.leaderboard.empty(), "the table has been asked for");
+
+    rig.start_match(map_city, game_mode::survival, 0);
+    highscore_send(rig.game(), "Ada", 120);
+    soak::run_checked(rig, frames_for_an_answer);
+}
+
+}  // namespace fuzz
