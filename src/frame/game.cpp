@@ -7,6 +7,7 @@ void game::begin_frame() {
 }
 
 void game::begin_room() {
+    device().debug_log("entering " + std::string(room()->name));
     match = {};
     dialog = {};
     device().set_cursor_visible(true);

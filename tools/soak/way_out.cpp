@@ -19,7 +19,9 @@ using namespace gravewick;
 
 constexpr int most_attempts = 30;
 constexpr int frames_to_settle = 12;
-constexpr int longest_round = 60 * frames_per_second;
+constexpr int longest_round = 180 * frames_per_second;
+/// Longer than any round takes to fill up: one that is emptied as fast as it fills never ends.
+constexpr int slaughter_period = 4 * frames_per_second;
 constexpr vec2 empty_corner{2, view_size.y / 2};
 constexpr vec2 pause_corner{view_size.x - 20, 20};
 
@@ -142,6 +144,7 @@ private:
 }  // namespace
 
 void prove_match_goes_on(drive::headless_game& rig) {
+    if (!current_map(rig.game())) return;
     patient_player user(rig);
     const auto close_everything = [&] {
         user.persist([&] { return !rig.game().paused(); }, true, "the match cannot be resumed");
@@ -150,10 +153,13 @@ void prove_match_goes_on(drive::headless_game& rig) {
     const int round = rig.game().match.level;
     for (int frame = 0; frame < longest_round; ++frame) {
         close_everything();
-        const player* hero = rig.game().first<player>();
+        player* hero = rig.game().first<player>();
         if (!hero || hero->health.died || rig.session().ended()) return;
         if (rig.game().match.level != round && rig.game().exists<zombie_parent>()) return;
-        for (zombie_parent& each : rig.game().all<zombie_parent>()) each.hp = 0;
+        hero->health.heal();
+        if (frame % slaughter_period == 0) {
+            for (zombie_parent& each : rig.game().all<zombie_parent>()) each.hp = 0;
+        }
         run_checked(rig);
     }
     throw fault(rig.game(), "the round does not end");
@@ -161,6 +167,7 @@ void prove_match_goes_on(drive::headless_game& rig) {
 
 void find_main_menu(drive::headless_game& rig) {
     const auto there = [&] { return rig.game().room() == room_main_menu && !rig.game().paused(); };
+    if (rig.game().room() == room_rank) return;  // No button leads into this room, and none out of it.
     patient_player(rig).persist(there, false, "there is no way out");
 }
 

@@ -38,13 +38,18 @@ std::optional<int> cell_at(vec2 point) {
 void inventory::on_create() {
     depth = depths::over_hud;
     game().dialog.inventory = this;
+    can_destroy = opener_released();  // A tap shorter than a frame is over already.
+}
+
+bool inventory::opener_released() const {
+    return input().released(key::i) || game().console_pad().released(pad_button::select);
 }
 
 void inventory::on_input() {
     const gamepad& pad = game().console_pad();
     const bool wants_out = input().pressed(key::i) || pad.pressed(pad_button::select) || pad.pressed(pad_button::b);
     if (wants_out && can_destroy) return choose(std::nullopt);
-    can_destroy |= input().released(key::i) || input().pointer().released || pad.released(pad_button::select);
+    can_destroy |= opener_released() || input().pointer().released;
 
     if (game().dialog.window) return;
     read_gamepad();

@@ -19,6 +19,7 @@ private:
     void on_input() override;
     void draw(canvas& canvas) override;
 
+    bool opener_released() const;
     void read_gamepad();
     void choose(std::optional<int> cell);
     void deploy(accessory_id item);

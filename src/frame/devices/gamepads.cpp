@@ -42,12 +42,15 @@ void gamepad_probe::on_timer(int /*slot*/) { bind_last_connected(game()); }
 
 void gamepad_checker::on_create() {
     if (!on(platform_kind::console)) return remove();
+    in_main_menu_ = game().room() == room_main_menu;
+    persistent = true;  // Or whoever leaves the room quickly enough would go on with no one watching his pad.
     arm(bind, checker_delay);
 }
 
 void gamepad_checker::on_timer(int /*slot*/) {
     game().controller = first_connected(game());
-    if (game().room() == room_main_menu && !exists<gamepad_controller>()) create<gamepad_controller>({});
+    persistent = false;
+    if (in_main_menu_ && !exists<gamepad_controller>()) create<gamepad_controller>({});
 }
 
 void gamepad_controller::on_create() {

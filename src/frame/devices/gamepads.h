@@ -27,6 +27,8 @@ private:
 
     void on_create() override;
     void on_timer(int slot) override;
+
+    bool in_main_menu_ = false;
 };
 
 /// Console: asks for a lost pad and binds the one that comes back. It stays for the rest of the run.

@@ -60,13 +60,12 @@ void HUD_message::on_create() {
 }
 
 dialog_answer HUD_message::ask(const dialog_request& wanted) {
-    const int now = game().frame_number();
     const bool unanswered = request_ && vastaus == dialog_answer::none;
-    if (unanswered && request_->kind != wanted.kind && now - asked_in_frame_ <= 1) return dialog_answer::none;
+    if (unanswered && request_->kind != wanted.kind && still_asked()) return dialog_answer::none;
 
     if (!unanswered || request_->kind != wanted.kind) open(wanted.kind);
     request_ = wanted;
-    asked_in_frame_ = now;
+    asked_in_frame_ = game().frame_number();
     poll();
     return vastaus;
 }
@@ -148,7 +147,11 @@ dialog_answer HUD_message::click(dialog_answer answer) const {
 
 void HUD_message::draw(canvas& canvas) {
     if (!request_) return remove();
-    if (request_->kind == dialog_kind::message) poll();
+    if (request_->kind == dialog_kind::message) {
+        poll();
+    } else if (!still_asked()) {
+        return remove();  // Nobody would take its answer, so it could never be left.
+    }
 
     canvas.cover_view(colours::black, dimming);
     canvas.sprite(request_->picture ? request_->picture : spr_dialog_panel, 0, view().centre());

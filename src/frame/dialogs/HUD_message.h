@@ -36,6 +36,7 @@ private:
     void draw(canvas& canvas) override;
 
     void open(dialog_kind new_kind);
+    bool still_asked() const { return game().frame_number() - asked_in_frame_ <= 1; }
     void poll();
     dialog_answer pointer_answer();
     dialog_answer key_answer() const;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t file_mode = 0644;
 constexpr std::size_t read_chunk = 16384;
+constexpr std::string_view temporary_prefix = ".saving-";
 
 class open_file {
 public:
@@ -68,6 +71,21 @@ bool write_file(const fs::path& path, std::string_view bytes) {
     return file.is_open() && file.write_all(bytes) && file.close();
 }
 
+/// Whether this is a temporary file whose writer was killed before it could rename it.
+bool is_abandoned(std::string_view name) {
+    if (!name.starts_with(temporary_prefix)) return false;
+    pid_t writer = 0;
+    std::from_chars(name.data() + temporary_prefix.size(), name.data() + name.size(), writer);
+    return writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void sweep_abandoned_files(const fs::path& folder) {
+    std::error_code failure;
+    for (fs::directory_iterator file(folder, failure); file != fs::directory_iterator(); file.increment(failure)) {
+        if (is_abandoned(file->path().filename().native())) ::unlink(file->path().c_str());
+    }
+}
+
 fs::path path_from_environment(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr ? value : "";
@@ -86,7 +104,10 @@ fs::path default_save_dir() {
     return (data_home.is_absolute() ? data_home : home_dir() / ".local/share") / "gravewick";
 }
 
-disk_storage::disk_storage(fs::path save_dir) : folder(std::move(save_dir)) { create_folder(); }
+disk_storage::disk_storage(fs::path save_dir) : folder(std::move(save_dir)) {
+    create_folder();
+    sweep_abandoned_files(folder);
+}
 
 disk_storage::~disk_storage() { sync(); }
 
@@ -106,7 +127,7 @@ bool disk_storage::replace(std::string_view name, std::string_view bytes) {
     if (!is_plain_name(name)) return false;
     const fs::path target = folder / name;
     // Named after the writer, so that two games on one folder never fill the same file.
-    const fs::path temporary = folder / (".saving-" + std::to_string(::gettid()));
+    const fs::path temporary = folder / (std::string(temporary_prefix) + std::to_string(::gettid()));
 
     const bool written = write_file(temporary, bytes) || (create_folder() && write_file(temporary, bytes));
     // Swapping the two names would be quicker still, but only a rename makes ext4 put the new bytes on the disk before

@@ -15,7 +15,7 @@ std::filesystem::path default_save_dir();
 /// unreadable and cannot be written.
 class disk_storage final : public engine::storage_port {
 public:
-    /// Creates the folder. If that fails, every write tries again.
+    /// Creates the folder; if that fails, every write tries again. Removes what killed writers have left half done.
     explicit disk_storage(std::filesystem::path save_dir);
     /// Syncs.
     ~disk_storage() override;

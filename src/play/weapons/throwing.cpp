@@ -43,7 +43,7 @@ void throwing::release() {
 void throwing::on_play_end(sprite_id ended) {
     if (ended != spr_throw_grenade) return;
     hands_.game().create<grenade>(hands_.position, hands_.owner().molo).launch(grenade_direction, throw_speed);
-    --grenades;
+    grenades = std::max(0, grenades - 1);  // A quick save may have been loaded since the wind-up.
     hands_.sprite = last_sprite;
     hands_.stop();
 }
