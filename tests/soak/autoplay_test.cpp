@@ -42,7 +42,8 @@ TEST_P(autoplayed_match, stays_sound_on_every_map_and_in_every_mode) {
             EXPECT_NO_THROW({
                 play_until_round(rig, soak_size(2, 13));
                 soak::find_main_menu(rig);
-            }) << "in mode " << code_of(mode);
+            }) << "in mode "
+               << code_of(mode);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "frame/profile/profile.h"
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -9,7 +11,6 @@
 
 #include "drive/headless/headless_game.h"
 #include "engine/ini.h"
-#include "frame/profile/profile.h"
 #include "platform/storage/disk_storage.h"
 #include "soak/profiles.h"
 #include "soak_size.h"

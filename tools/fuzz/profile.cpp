@@ -1,7 +1,8 @@
+#include "frame/profile/profile.h"
+
 #include <array>
 
 #include "frame/maps.h"
-#include "frame/profile/profile.h"
 #include "fuzz/targets.h"
 #include "soak/invariants.h"
 #include "soak/monkey.h"
