@@ -1,7 +1,6 @@
 #include "bake/art/library.h"
 
 #include "bake/art/composer.h"
-#include "bake/art/pending.h"
 
 namespace bake {
 namespace {
@@ -27,8 +26,6 @@ void check_atlases_exist(const room& layout, const std::vector<source>& sources)
 }  // namespace
 
 library::library(const fs::path& assets) : sources(sheet_sources(assets / "sprites")) {
-    add_pending(assets / "sprites", sources);
-
     std::vector<place> places = load_places(assets / "rooms");
     for (const fs::path& file : entries_of(assets / "rooms")) {
         if (file.extension() == ".tmj")
