@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct sprite_style {
     double alpha = 1;  ///< Above 1 is opaque; at 0 or below nothing is drawn.
     blend_mode blend = blend_mode::normal;
     vec2 shift{};  ///< Moves the picture off its origin, along its own axes, before it is scaled and turned.
+    std::optional<rect> crop{};  ///< Only this much of the picture shows, measured from its origin along its own axes.
 };
 
 enum class text_align { left, centre, right };

@@ -14,6 +14,12 @@ constexpr int lying_wounds = 4;
 constexpr double shadow_alpha = 0.3;
 constexpr double shadow_lag = 4;
 
+// Capes, packs and brims end at the floor, which is under his knee or at his back when he is down.
+constexpr double feet = 32;
+constexpr double clothes_reach = 64;
+constexpr rect above_floor_kneeling{-clothes_reach, -clothes_reach, clothes_reach, feet - kneeling_offset.y};
+constexpr rect above_floor_lying{lying_chest_offset.y - feet, -clothes_reach, clothes_reach, clothes_reach};
+
 /// The frames of `spr_player_dead`.
 enum lying_frame { lying_body, lying_front, lying_pants };
 
@@ -44,7 +50,9 @@ void draw_upright(canvas& canvas, const figure& figure, vec2 at, sprite_id pose,
         canvas.sprite(pants_of(pose), frame, at, {.scale = figure.scale, .tint = *dye, .alpha = figure.alpha});
     }
     const vec2 chest = at - vec2{0, walk_bob(pose, frame) * figure.scale.y};
-    draw_shirt_and_hair(canvas, figure.clothes, chest, plain);
+    sprite_style worn = plain;
+    if (pose == spr_player_reviving) worn.crop = above_floor_kneeling;
+    draw_shirt_and_hair(canvas, figure.clothes, chest, worn);
     canvas.sprite(spr_player_blood, rounded(figure.hp), chest, plain);
 }
 
@@ -54,7 +62,7 @@ void draw_kneeling(canvas& canvas, const figure& figure, vec2 at, double hand_fr
 }
 
 void draw_lying(canvas& canvas, const figure& figure, vec2 at) {
-    constexpr sprite_style on_its_back{.angle = 90};
+    constexpr sprite_style on_its_back{.angle = 90, .crop = above_floor_lying};
     canvas.sprite(spr_player_dead, lying_body, at + lying_offset);
     if (const auto dye = figure.clothes.pants) {
         canvas.sprite(spr_player_dead, lying_pants, at + lying_offset, {.tint = *dye});

@@ -129,11 +129,13 @@ void renderer::replay(const engine::scenery_command& command) {
 }
 
 void renderer::draw_frame(const atlas_frame& frame, vec2 origin, const engine::sprite_style& style) {
-    if (frame.texels.empty()) return;
-    const quad corners = projection::placing(origin, style.scale * zoom_, style.angle)(frame.box.moved(style.shift));
+    const rect shown = style.crop ? common_part(frame.box, *style.crop) : frame.box;
+    if (frame.texels.empty() || shown.empty()) return;
+    const quad corners = projection::placing(origin, style.scale * zoom_, style.angle)(shown.moved(style.shift));
     // Asked first, so that no page is loaded for what nobody sees.
     if (!batch_.on_screen(corners)) return;
-    batch_.add(atlas_.picture_of(frame), corners, premultiplied(style.tint, style.alpha), style.blend);
+    batch_.add(cropped(atlas_.picture_of(frame), frame.box, shown), corners, premultiplied(style.tint, style.alpha),
+               style.blend);
 }
 
 void renderer::draw_surface(const engine::scenery_piece& piece, const rect& seen) {

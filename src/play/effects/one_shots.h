@@ -57,9 +57,8 @@ public:
 class gore_splatter final : public one_shot {
 public:
     static constexpr kind_of<gore_splatter, one_shot> kind{"gore_splatter"};
-    explicit gore_splatter(double came_along, colour colori = colours::white) : one_shot(spr_gore_splatter) {
+    explicit gore_splatter(double came_along, sprite_id splash = spr_gore_splatter) : one_shot(splash) {
         angle = came_along + 90;
-        tint = colori;
     }
 };
 

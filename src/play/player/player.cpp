@@ -271,15 +271,14 @@ void player::draw(canvas& canvas) {
 
 /// It runs two frames behind the first, and its shots cost no ammunition.
 void player::work_second_pistol(canvas& canvas, const handgun& hands) {
-    const bool pistols = dual_wield && hands.weapon.id == weapon_id::pistol && hands.usedslot == weapon_slot::first;
-    if (!pistols || hands.throws.shows()) return;
+    if (!hands.holds_two_pistols() || hands.throws.shows()) return;
     const double dual_image = std::max(0.0, hands.frame - 2);
     if (rounded(dual_image) == 1 && hands.sprite == spr_handgun && hands.playing() && !paused()) {
         play_sound(game(), snd_handgun);
         create<shell>(position, casing::cartridge);
         bullet::fire_for_player(game(), position);
     }
-    canvas.sprite(hands.sprite, dual_image, hands.position + vec2{0, 3},
+    canvas.sprite(hands.picture(), dual_image, hands.position + vec2{0, 3},
                   {.scale = hands.scale, .angle = hands.angle, .shift = {8, 0}});
 }
 

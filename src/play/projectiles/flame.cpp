@@ -49,7 +49,7 @@ void flame::on_create() {
 
 void flame::make_upgraded() {
     upgrade = true;
-    tint = colours::aqua;
+    sprite = spr_blue_flame;
 }
 
 void flame::set_alight(vec2 at, int frames) {

@@ -53,6 +53,15 @@ void handgun::change_weapon_slot(weapon_slot slot) {
     if (slot == weapon_slot::first || !slot2.empty()) draw_gun(slot);
 }
 
+bool handgun::holds_two_pistols() const {
+    return owner().dual_wield && weapon.id == weapon_id::pistol && usedslot == weapon_slot::first;
+}
+
+sprite_id handgun::picture() const {
+    if (throws.shows() && owner().molo) return spr_throw_molotov;
+    return sprite == spr_handgun && holds_two_pistols() ? spr_dual_handgun : sprite;
+}
+
 void handgun::take_katana() {
     usedslot = weapon_slot::melee;
     sprite = spr_hit_axe;

@@ -50,6 +50,9 @@ public:
     void stop();
     /// Shows the gun in hand at rest.
     void show_gun();
+    /// What is seen of the play: one hand for each of two pistols, and a bottle when that is what he throws.
+    sprite_id picture() const;
+    bool holds_two_pistols() const;
 
     using game_object::game;
     player& owner() const;
@@ -76,6 +79,7 @@ private:
     void step() override;
     void collide() override;
     void end_step() override;
+    void draw(canvas& canvas) override { canvas.sprite(picture(), frame, position, style()); }
 
     gun& held_slot() { return usedslot == weapon_slot::second ? slot2 : slot1; }
     void draw_gun(weapon_slot slot);

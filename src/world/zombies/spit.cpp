@@ -34,6 +34,6 @@ void spit::collide() {
 
 void spit::draw(canvas& canvas) { canvas.sprite(sprite, frame, position, {.angle = direction() + 15}); }
 
-void spit::on_destroy() { create<gore_splatter>(position, direction(), colours::lime); }
+void spit::on_destroy() { create<gore_splatter>(position, direction(), spr_acid_splatter); }
 
 }  // namespace gravewick

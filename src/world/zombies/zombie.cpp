@@ -155,12 +155,12 @@ void zombie::jump_at_target() {
 
 void zombie::on_animation_end() {
     if (look_ == &spitting_look) release_spit();
-    if (look_ != &splitting_look) return;
+    if (!look_->crawls_as) return;
     ++match().crawlers;
     legless = true;
     body = spr_crawler_mask.mask;
     if (!headless) scale = uniform(1);
-    wear(crawler_look);
+    wear(*look_->crawls_as);
 }
 
 void zombie::start_spitting() {
@@ -193,9 +193,9 @@ bool zombie::take_head_hit(vec2 at, double flying_toward) {
 }
 
 void zombie::take_leg_hit() {
-    if (type != zombie_type::civilian || uniikki || legless || look_ == &splitting_look) return;
+    if (type != zombie_type::civilian || uniikki || !look_->splits_into) return;
     if (above(--leghp, 0) || is_dead()) return;
-    wear(splitting_look);
+    wear(*look_->splits_into);
     frame = 0;
 }
 

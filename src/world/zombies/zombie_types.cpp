@@ -13,14 +13,46 @@ constexpr corpse_look civilian_corpse{spr_civil_zombie1_die,
                                       spr_civil_zombie1_die_headless,
                                       {spr_civil_zombie_die_torso, spr_civil_zombie_die_pants},
                                       fall_manner::backward};
+constexpr zombie_look crawler_look{
+    .whole = spr_zombie_crawler,
+    .headless = spr_crawler_zombie_headless,
+    .clothes = {.torso = spr_crawler_torso},
+    .corpse = {spr_crawler_die, spr_crawler_die_headless, {.torso = spr_crawler_die_torso}}};
+constexpr zombie_look splitting_look{.whole = spr_zombie_split,
+                                     .headless = spr_zombie_split_headless,
+                                     .clothes = {spr_zombie_split_torso, spr_zombie_split_pants},
+                                     .corpse = civilian_corpse,
+                                     .play_speed = 1,
+                                     .crawls_as = &crawler_look};
 
-constexpr zombie_look civilian(sprite_id whole, sprite_id headless, overlays clothes) {
-    return {whole, headless, clothes, civilian_corpse};
-}
+constexpr corpse_look clerk_corpse{
+    spr_clerk_die, spr_clerk_die_headless, {spr_clerk_die_torso, spr_clerk_die_pants}, fall_manner::backward};
+constexpr zombie_look crawling_clerk_look{
+    .whole = spr_clerk_crawler,
+    .headless = spr_clerk_crawler_headless,
+    .clothes = {.torso = spr_clerk_crawler_torso},
+    .corpse = {spr_clerk_crawler_die, spr_clerk_crawler_die_headless, {.torso = spr_clerk_crawler_die_torso}},
+    .head = head_frame::clerk};
+constexpr zombie_look splitting_clerk_look{.whole = spr_clerk_split,
+                                           .headless = spr_clerk_split_headless,
+                                           .clothes = {spr_clerk_split_torso, spr_clerk_split_pants},
+                                           .corpse = clerk_corpse,
+                                           .head = head_frame::clerk,
+                                           .play_speed = 1,
+                                           .crawls_as = &crawling_clerk_look};
 
 constexpr std::array civilians{
-    civilian(spr_civil_zombie1, spr_civil_zombie1_headless, {spr_civil_zombie1_torso, spr_civil_zombie1_pants}),
-    civilian(spr_civil_zombie4, spr_civil_zombie4_headless, {spr_civil_zombie4_torso, spr_civil_zombie4_pants}),
+    zombie_look{.whole = spr_civil_zombie1,
+                .headless = spr_civil_zombie1_headless,
+                .clothes = {spr_civil_zombie1_torso, spr_civil_zombie1_pants},
+                .corpse = civilian_corpse,
+                .splits_into = &splitting_look},
+    zombie_look{.whole = spr_civil_zombie4,
+                .headless = spr_civil_zombie4_headless,
+                .clothes = {spr_civil_zombie4_torso, spr_civil_zombie4_pants},
+                .corpse = clerk_corpse,
+                .head = head_frame::clerk,
+                .splits_into = &splitting_clerk_look},
 };
 
 struct local_look {
@@ -39,7 +71,8 @@ constexpr zombie_look crazy_look{
     .whole = spr_crazy_zombie,
     .headless = spr_headless_crazy_zombie,
     .clothes = {spr_crazy_zombie_torso, spr_crazy_zombie_pants},
-    .corpse = {spr_crazy_zombie_die, spr_crazy_zombie_headless_die, {spr_crazy_die_torso, spr_crazy_die_pants}}};
+    .corpse = {spr_crazy_zombie_die, spr_crazy_zombie_headless_die, {spr_crazy_die_torso, spr_crazy_die_pants}},
+    .head = head_frame::crazy};
 constexpr zombie_look fat_look{.whole = spr_fat_zombie, .clothes = {spr_fat_zombie_torso, spr_fat_zombie_pants}};
 constexpr zombie_look doctor_look{.whole = spr_zombie_doctor};
 constexpr zombie_look swat_look{.whole = spr_swat_noshield, .corpse = {spr_swat_zombie_die}};
@@ -74,13 +107,6 @@ constexpr std::array<zombie_type_row, 8> types{{
 
 }  // namespace
 
-constexpr zombie_look splitting_look =
-    acted(civilian(spr_zombie_split, spr_zombie_split_headless, {spr_zombie_split_torso, spr_zombie_split_pants}), 1);
-constexpr zombie_look crawler_look{
-    .whole = spr_zombie_crawler,
-    .headless = spr_crawler_zombie_headless,
-    .clothes = {.torso = spr_crawler_torso},
-    .corpse = {spr_crawler_die, spr_crawler_die_headless, {.torso = spr_crawler_die_torso}}};
 constexpr zombie_look spitting_look =
     acted(spitter(spr_spitter_attack, {spr_spitter_attack_torso, spr_spitter_attack_pants}), 0.3);
 

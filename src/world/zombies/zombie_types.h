@@ -26,7 +26,7 @@ struct overlays {
 };
 
 /// The frames of `spr_bloody_head`.
-enum class head_frame { ordinary, mummy, cop, clown, worker };
+enum class head_frame { ordinary, mummy, cop, clown, worker, clerk, crazy };
 
 enum class fall_manner {
     plain,
@@ -48,12 +48,11 @@ struct zombie_look {
     overlays clothes{};
     corpse_look corpse{};
     head_frame head = head_frame::ordinary;
-    std::optional<double> play_speed{};  ///< Of an act that it goes through. A walk keeps time with its feet.
+    std::optional<double> play_speed{};        ///< Of an act that it goes through. A walk keeps time with its feet.
+    const zombie_look* splits_into = nullptr;  ///< The act of having its legs shot off, if it has one.
+    const zombie_look* crawls_as = nullptr;    ///< Only on that act: what is left at the end of it.
 };
 
-// The looks that a zombie changes into.
-extern const zombie_look splitting_look;
-extern const zombie_look crawler_look;
 extern const zombie_look spitting_look;
 
 /// How a bullet takes its head off.
