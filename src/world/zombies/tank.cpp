@@ -121,11 +121,11 @@ void tank::draw(canvas& canvas) {
 }
 
 void tank::draw_pointer(canvas& canvas) const {
-    // Each is shifted outward before it is scaled: the arrow stands 90 pixels from the centre, the figure 110.
+    // Each is shifted outward before it is scaled: the figure rides on the shaft, and the tip shows beyond it.
     const vec2 centre = view().centre();
     const double toward = direction_to(centre, position);
     const double upright = position.x < one<player>().position.x ? -0.5 : 0.5;
-    canvas.sprite(spr_arrow, 0, centre,
+    canvas.sprite(spr_long_arrow, 0, centre,
                   {.scale = uniform(1.5), .angle = toward, .tint = colours::purple, .shift = {60, 0}});
     canvas.sprite(sprite, frame, centre, {.scale = {0.5, upright}, .angle = toward, .shift = {220, 0}});
 }

@@ -231,9 +231,10 @@ void zombie_parent::draw_frost(canvas& canvas) const {
 }
 
 void zombie_parent::draw_health_bar(canvas& canvas, double height) const {
-    constexpr int fill = 1;
+    enum bar_frame { trough, fill };
     constexpr double half_width = 34;
     const vec2 corner = position - vec2{half_width, height};
+    canvas.sprite(spr_xp_bar, trough, corner, {.scale = {1, 0.5}});
     canvas.sprite(spr_xp_bar, fill, corner, {.scale = {1, 0.5}, .tint = colours::dark_grey});
     canvas.sprite(spr_xp_bar, fill, corner,
                   {.scale = {std::max(0.0, hp / start_hp), 0.5}, .tint = colours::green, .alpha = 0.6});
