@@ -3,9 +3,9 @@
 #include "baked/hud.h"
 #include "baked/rooms.h"
 #include "baked/zombies.h"
-#include "play/projectiles/grenade.h"
-#include "play/projectiles/grenade2.h"
-#include "play/projectiles/meat_bait.h"
+#include "play/projectiles/bullet.h"
+#include "play/projectiles/flame.h"
+#include "play/projectiles/thrown_object.h"
 #include "world/drops/money_drop.h"
 #include "world/drops/pickup_powerup.h"
 #include "world/gore/headshotdead_zombie.h"
@@ -350,6 +350,24 @@ TEST_F(boss, suffers_in_every_frame_of_a_blast) {
         static_cast<thrown_object&>(place(blast, on_floor(150))).detonate_in(1);
         run(3);
         EXPECT_EQ(brute.hp, 240 - 3 * toll) << blast;
+    }
+}
+
+TEST_F(boss, is_burnt_twice_by_every_flame_and_more_by_a_pyro_and_keeps_its_head) {
+    store("rank", "skill8", 30);
+    for (const auto& [mode, heat] : {std::pair(game_mode::survival, 0.05), std::pair(game_mode::wwz, 0.15)}) {
+        begin_round(10, mode);
+        tank& brute = add_tank(150);
+        auto& fire = game().create<flame>(brute.position, flame_source::flamethrower);
+        run();
+        EXPECT_NEAR(300 - brute.hp, 2 * heat, 0.005) << "and a lick from each flame that it has caught";
+        fire.remove();
+
+        brute.hp = 300;
+        bullet::fire(game(), brute.position - vec2{30, 20}, 0, shooter_kind::player);
+        run();
+        EXPECT_NEAR(brute.hp, 297, 0.01);
+        EXPECT_EQ(hero().headshots, 0);
     }
 }
 

@@ -409,6 +409,21 @@ TEST_F(gore, a_corpse_fades_in_twenty_frames_but_the_first_tank_falls_with_a_thu
     EXPECT_NE(hero().camera.shake, 0);
 }
 
+TEST_F(gore, a_corpse_wears_the_colours_that_the_zombie_wore) {
+    const auto shirt = [&](sprite_id overlay, colour skin) {
+        return drawn(overlay).empty() ? skin : drawn(overlay)[0].style.tint;
+    };
+    for (int trial = 0; trial < 30; ++trial) {
+        begin_round(10);
+        zombie& victim = add_zombie(150, crazy);
+        if (trial % 2 == 0) victim.tint = colours::lime;
+        run();
+        const colour worn = shirt(spr_crazy_zombie_torso, victim.tint);
+        kill(victim);
+        EXPECT_EQ(drawn(spr_crazy_die_torso).at(0).style.tint, worn);
+    }
+}
+
 TEST_F(gore, is_washed_away_by_water_and_gone_when_it_leaves_the_room) {
     begin_round(1);
     place("water_block", {700, 384}, {128, 64});
