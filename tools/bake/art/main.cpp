@@ -20,6 +20,7 @@ struct options {
     std::string picture;
     std::vector<double> area;
     bool markers = false;
+    bool underlay = false;
     double zoom = 0;
 };
 
@@ -35,6 +36,7 @@ void declare(CLI::App& app, options& chosen) {
     picture->needs(app.add_option("--room", chosen.room_name, "The room to draw")->needs(picture));
     app.add_option("--area", chosen.area, "The part of it to draw: X,Y,W,H")->delimiter(',')->expected(4);
     app.add_flag("--markers", chosen.markers, "Mark and name its instances");
+    app.add_flag("--underlay", chosen.underlay, "Draw only its materials, to lie under the map in Tiled");
     app.add_option("--zoom", chosen.zoom, "Pixels to a room pixel")->check(CLI::PositiveNumber);
 }
 
@@ -59,7 +61,7 @@ void save_room_picture(const options& chosen, const cache& store) {
     const library art(chosen.assets);
     const auto layout = std::ranges::find(art.rooms, chosen.room_name, &room::name);
     if (layout == art.rooms.end()) fail("there is no room '{}'", chosen.room_name);
-    room_shot shot{.zoom = chosen.zoom, .markers = chosen.markers};
+    room_shot shot{.zoom = chosen.zoom, .markers = chosen.markers, .underlay = chosen.underlay};
     if (const auto& area = chosen.area; !area.empty()) shot.area = rect::at({area[0], area[1]}, {area[2], area[3]});
     save(chosen.picture, room_picture(*layout, art.sources, store, shot));
 }

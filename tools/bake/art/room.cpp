@@ -16,6 +16,9 @@ constexpr std::uint32_t flipped_across = 0x80000000;
 constexpr std::uint32_t flipped_down = 0x40000000;
 constexpr std::uint32_t tile_bits = 0x0fffffff;
 
+/// The layer that shows the editor a baked picture of the materials. The game has no use for it.
+constexpr std::string_view underlay_name = "underlay";
+
 /// An object layer, with what it inherits from the groups around it.
 struct object_layer {
     const json* objects = nullptr;
@@ -42,6 +45,7 @@ void collect_layers(const json& group, const object_layer& outer, std::vector<ob
                 outer.visible && entry.value("visible", true)};
             const std::string type = entry.value("type", "objectgroup");
             if (type == "group") return collect_layers(entry, layer, layers);
+            if (type == "imagelayer" && entry.value("name", "") == underlay_name) return;
             if (type != "objectgroup") fail("a room is made of object layers only");
             layers.push_back(layer);
         });

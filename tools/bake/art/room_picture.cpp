@@ -120,9 +120,11 @@ image room_picture(const room& layout, const std::vector<source>& sources, const
     std::vector<room::layer> layers = layout.layers;
     std::ranges::stable_sort(layers, std::greater(), &room::layer::depth);
     for (const room::layer& layer : layers) {
+        if (shot.underlay && layer.parallax != vec2{1, 1}) continue;
         const affine to_picture = zoom * layer_to_area(layer, shot.area);
         const rect visible = to_picture.inverse().around(picture.box());
         for (const room::piece& piece : layer.pieces) {
+            if (shot.underlay && piece.tile == vec2{}) continue;
             if (piece.area.overlaps(visible)) draw_piece(pen, piece, sprites.at(piece.sprite), to_picture, visible);
         }
     }

@@ -9,6 +9,7 @@ struct room_shot {
     rect area{};      ///< The whole room, if it is empty.
     double zoom = 0;  ///< Whatever fits a screen, if it is 0.
     bool markers = false;
+    bool underlay = false;  ///< Only what the map editor cannot draw for itself: the materials that stay in place.
 };
 
 /// The room's scenery as the game would draw it. An area larger than the view shows each parallax layer stretched, so
