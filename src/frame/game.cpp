@@ -2,6 +2,12 @@
 
 namespace gravewick {
 
+void game::post_fair_score(const std::string& name, double score) {
+    if (match.cheater) return;
+    if (choices.cheat_money != 0) return device().show_message_box("cheater");
+    highscore_send(*this, name, score);
+}
+
 void game::begin_frame() {
     if (dialog.window && dialog.kind == dialog_kind::text_input) input().keep_keys_for_typing();
 }

@@ -73,6 +73,9 @@ public:
         restart_game();
     }
 
+    /// Posts the score, unless the match was cheated.
+    void post_fair_score(const std::string& name, double score);
+
     static constexpr int no_controller = -1;
 
     configuration config;

@@ -33,7 +33,8 @@ std::string veteran_profile(random_source& chance) {
     set("phones", "total", max_companions, max_companions);
     set_each("weaponry", "weapon", code_of(shop_weapon::dom), 1, 1);
     set_each("accessories", "item", code_of(accessory_id::fridgenator), 0, 9);
-    for (const auto* garment : {"hair", "torso"}) set("clothing", garment, 0, last_clothing_item);
+    set("clothing", "hair", 0, total_hair_amount);
+    set("clothing", "torso", 0, total_torso_amount);
     for (const auto* key : {"performance", "gore", "effects", "vibration"}) set("settings", key, 0, 1);
     set("game", "control_scheme", 1, 2);
     return file.text();

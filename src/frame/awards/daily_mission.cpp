@@ -73,17 +73,17 @@ std::string daily_mission::task() const {
     return std::string(row.before) + std::to_string(task_amount) + std::string(row.after);
 }
 
-bool accomplished_today(game& game) { return is_today(game, "last_day"); }
+bool daily_done(game& game) { return is_today(game, "last_day"); }
 
 void choose_daily_mission(game& game) {
     game.choices.mission.reset();
-    if (accomplished_today(game)) return;
+    if (daily_done(game)) return;
     game.choices.mission = is_today(game, "task_given") ? daily_load_mission(game) : daily_new_mission(game);
 }
 
 void daily_ingame(game& game, const mission_progress& progress) {
     const std::optional<daily_mission>& mission = game.choices.mission;
-    if (!mission || accomplished_today(game)) return;
+    if (!mission || daily_done(game)) return;
     if (reached(game.match, progress, mission->mission_type) >= mission->task_amount) complete_daily_mission(game);
 }
 

@@ -23,7 +23,8 @@ struct mission_progress {
     int headshots = 0;
 };
 
-bool accomplished_today(game& game);
+/// Whether today's mission has been accomplished.
+bool daily_done(game& game);
 
 /// Sets `menu_choices::mission`: today's stored one, a new one, or none when today's is accomplished.
 void choose_daily_mission(game& game);

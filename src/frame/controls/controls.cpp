@@ -1,5 +1,6 @@
 #include "frame/controls/controls.h"
 
+#include "frame/controls/dead_buttons.h"
 #include "frame/controls/touch_buttons.h"
 #include "frame/controls/virtual_move_tatti.h"
 #include "frame/controls/virtual_tatti.h"
@@ -23,6 +24,7 @@ void create_controls(game& game) {
 walk_input read_walk_input(game& game) {
     constexpr double walk_tilt = 0.2;
     constexpr double jump_tilt = 0.8;
+    if (game.exists<dead_buttons>()) return {};
     const vec2 tilt = game.pad().left_stick;
     walk_input wanted{.left = tilt.x<-walk_tilt, .right = tilt.x> walk_tilt, .jump = tilt.y < -jump_tilt};
 

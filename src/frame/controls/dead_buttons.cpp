@@ -19,29 +19,29 @@ dead_buttons::dead_buttons(action role) : role_(role), pad_selected(role == acti
     frame_speed = 0;
     alpha = 0;
     depth = depths::over_hud;
-    latch_.hold();  // He may have died running.
+    axis_change.hold();  // He may have died running.
 }
 
 void dead_buttons::step() {
-    if (ask) {
-        const dialog_answer answer = dialog_question(game(), "Are you sure?");
-        if (answer == dialog_answer::first) game().quit_match();
-        ask = answer == dialog_answer::none;
-    }
     if (paused()) {
-        x_can = pressed_here_ = false;
-        return;
+        x_can = false;
+    } else {
+        read_gamepad();
+        if (pointer().released_in(box())) act();
     }
-    read_gamepad();
+    if (ask) ask_to_quit();
+}
 
-    // The finger that was still firing when he died presses nothing by lifting.
-    if (pointer().pressed) pressed_here_ = box().contains(pointer().position);
-    if (pointer().released && pressed_here_ && box().contains(pointer().position)) act();
+void dead_buttons::ask_to_quit() {
+    const dialog_answer answer = dialog_question(game(), "Are you sure?");
+    ask = answer == dialog_answer::none;
+    if (answer == dialog_answer::first) game().quit_match();
+    if (answer == dialog_answer::second) close_dialog(game());
 }
 
 void dead_buttons::read_gamepad() {
     const gamepad& pad = game().console_pad();
-    if (latch_.across(pad) != 0) pad_selected = !pad_selected;
+    if (axis_change.across(pad) != 0) pad_selected = !pad_selected;
     x_can |= pad.pressed(pad_button::a);
     if (pad_selected && x_can && pad.released(pad_button::a)) act();
 }

@@ -21,13 +21,13 @@ private:
 
     void read_gamepad();
     void act();
+    void ask_to_quit();
 
     action role_;
     bool ask = false;   ///< The quit question is open.
     bool pad_selected;  ///< Both buttons flip it together, so exactly one is chosen.
     bool x_can = true;  ///< A release of A acts; not that of the press which answered a dialog.
-    bool pressed_here_ = false;
-    stick_latch latch_;
+    stick_latch axis_change;
 };
 
 }  // namespace gravewick

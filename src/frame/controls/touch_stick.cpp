@@ -21,20 +21,18 @@ bool touch_stick::floats() const {
     return on(platform_kind::touch) && profile().control_scheme == stick_scheme::floating_sticks;
 }
 
-std::optional<vec2> touch_stick::feel_for_finger() {
-    const rect reach = (finger_ ? geometry_.held_box : geometry_.free_box).moved(place_);
+std::optional<vec2> touch_stick::check_mouse() {
+    const rect reach = (mouse_in_tatti ? geometry_.held_box : geometry_.free_box).moved(place_);
     finger_.reset();
     if (!on(platform_kind::touch) || paused() || !visible) return finger_;
     for (int id = 0; id < pointer_count && !finger_; ++id) {
-        // A floating stick may lie anywhere, even under the other thumb, so it heeds the finger that placed it alone.
-        const bool heeded = !floats() || muse == id;
-        if (heeded && input().pointer(id).held_in(reach)) finger_ = input().pointer(id).position - place_;
+        if (input().pointer(id).held_in(reach)) finger_ = input().pointer(id).position - place_;
     }
     return finger_;
 }
 
 void touch_stick::follow_claims() {
-    for (int id = 0; id < pointer_count && !muse && !paused(); ++id) {
+    for (int id = 0; id < pointer_count && !muse; ++id) {
         if (!input().pointer(id).pressed_in(geometry_.claim_zone)) continue;
         muse = id;
         place_ = input().pointer(id).position;
@@ -43,7 +41,7 @@ void touch_stick::follow_claims() {
 }
 
 void touch_stick::end_step() {
-    if (floats()) follow_claims();
+    if (floats() && !paused()) follow_claims();
     visible = !one<player>().health.died && (!floats() || muse);
     position = on_screen(place_);
 }

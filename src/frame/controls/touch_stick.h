@@ -23,11 +23,12 @@ protected:
     touch_stick(sprite_id picture, const stick_geometry& geometry);
 
     /// Looks for the finger that is on the stick in this frame, and returns how far it lies from the centre.
-    std::optional<vec2> feel_for_finger();
-    bool mouse_in_tatti() const { return finger_.has_value(); }
+    std::optional<vec2> check_mouse();
 
     void end_step() override;
     void draw(canvas& canvas) override;
+
+    bool mouse_in_tatti = false;  ///< A finger has hold of the stick, and may stray further from it.
 
 private:
     bool floats() const;

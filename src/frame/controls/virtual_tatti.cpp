@@ -25,21 +25,26 @@ virtual_tatti::virtual_tatti() : touch_stick(spr_aim_stick, geometry) {}
 
 void virtual_tatti::watch_pause_corner() {
     if (on(platform_kind::desktop) || paused() || exists<dead_buttons>()) return;
-    if (input().any_pointer_pressed_in(pause_corner)) signals().ask = true;
+    if (input().pointer().pressed_in(pause_corner)) signals().ask = true;
 }
 
 void virtual_tatti::on_input() {
     watch_pause_corner();
     auto& hands = one<handgun>();
-    const bool was_held = mouse_in_tatti();
-    const std::optional<vec2> pull = feel_for_finger();
-    if (was_held && !pull) hands.throws.release();
+    const std::optional<vec2> pull = check_mouse();
+    if (!pull && std::exchange(mouse_in_tatti, false)) hands.throws.release();
 
     check_dir = !pull || pull->x == 0;
     cannshoot = !check_dir && distance(sprite->mask, *pull) > trigger_pull;
     if (check_dir) return;
+    mouse_in_tatti = true;
     one<player>().face(pull->x > 0);
     hands.angle = kept_in_front(direction_to({}, *pull), hands.facing_right());
+}
+
+void virtual_tatti::end_step() {
+    touch_stick::end_step();
+    if (on(platform_kind::desktop)) position = one<handgun>().position;
 }
 
 void virtual_tatti::draw(canvas& canvas) {

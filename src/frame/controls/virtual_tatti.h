@@ -16,6 +16,7 @@ public:
 
 private:
     void on_input() override;
+    void end_step() override;
     void draw(canvas& canvas) override;
 
     void watch_pause_corner();

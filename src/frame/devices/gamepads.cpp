@@ -67,17 +67,17 @@ void gamepad_controller::on_timer(int slot) {
         state_ = state::watching;
         close_dialog(game());
     } else {
-        state_ = state::scanning;
+        state_ = state::reconnect_controller;
     }
 }
 
 void gamepad_controller::step() {
     if (state_ == state::watching && !game().pad().connected) {
         dialog_message(game(), "PLEASE RECONNECT CONTROLLER");
-        state_ = state::scanning;
+        state_ = state::reconnect_controller;
     }
-    if (state_ == state::scanning && bind_last_connected(game())) {
-        state_ = state::confirming;
+    if (state_ == state::reconnect_controller && bind_last_connected(game())) {
+        state_ = state::alarm_check;
         arm(confirm, confirmation_delay);
     }
 }

@@ -44,7 +44,8 @@ private:
     void step() override;
     void draw(canvas& canvas) override;
 
-    enum class state { watching, scanning, confirming } state_ = state::watching;
+    /// Watching the bound pad, scanning for any pad, or waiting to see that the one it found stays.
+    enum class state { watching, reconnect_controller, alarm_check } state_ = state::watching;
     int fps_counter = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "baked/hud.h"
 #include "baked/sounds.h"
 #include "engine/text.h"
+#include "frame/devices/pad_glyph.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
 
@@ -33,6 +34,7 @@ constexpr std::array<dialog_button, 3> button_stack{{
 
 constexpr vec2 text_place{-180, -56};
 constexpr double text_width = 360;
+constexpr double text_scale = 1.2;  ///< Six lines still end above the lone button.
 constexpr double typed_width = 190;
 constexpr rect fewer_zone{-70, -8, -40, 18};
 constexpr rect more_zone{40, -8, 70, 18};
@@ -67,13 +69,27 @@ dialog_answer HUD_message::ask(const dialog_request& wanted) {
     request_ = wanted;
     asked_in_frame_ = game().frame_number();
     poll();
+    if (vastaus == dialog_answer::none) return vastaus;
+    if (wanted.kind == dialog_kind::question || wanted.kind == dialog_kind::amount) {
+        arm(close_after_answer, 1);
+    } else {
+        closing_ = true;
+    }
     return vastaus;
+}
+
+void HUD_message::close() {
+    // Play stays paused for the rest of the answer's frame, so that the press reaches nothing underneath.
+    closing_ = true;
+    if (vastaus == dialog_answer::none) remove();
 }
 
 void HUD_message::open(dialog_kind new_kind) {
     game().dialog.kind = new_kind;
     if (new_kind == dialog_kind::amount) game().dialog.amount = 0;
     vastaus = dialog_answer::none;
+    closing_ = false;
+    disarm(close_after_answer);
     selected_button = 0;
     latch_ = {};
     pointer_armed_ = false;
@@ -146,20 +162,20 @@ dialog_answer HUD_message::click(dialog_answer answer) const {
 }
 
 void HUD_message::draw(canvas& canvas) {
-    if (!request_) return remove();
+    if (!request_ || closing_) return remove();
     if (request_->kind == dialog_kind::message) {
         poll();
+        closing_ = vastaus != dialog_answer::none;
     } else if (!still_asked()) {
         return remove();  // Nobody would take its answer, so it could never be left.
     }
 
     canvas.cover_view(colours::black, dimming);
     canvas.sprite(request_->picture ? request_->picture : spr_dialog_panel, 0, view().centre());
-    text_shadowed(canvas, request_->text, view().centre() + text_place, {.font = font0, .max_width = text_width});
+    text_shadowed(canvas, request_->text, view().centre() + text_place,
+                  {.font = font0, .scale = uniform(text_scale), .max_width = text_width / text_scale});
     draw_field(canvas);
     if (!request_->picture) draw_buttons(canvas);
-
-    if (vastaus != dialog_answer::none) remove();
 }
 
 void HUD_message::draw_field(canvas& canvas) const {
@@ -188,10 +204,10 @@ void HUD_message::draw_buttons(canvas& canvas) const {
             canvas.sprite(spr_yeno, code_of(button_face::focus), place_of(selected_button),
                           {.scale = {1.3, 1}, .tint = colours::black, .alpha = focus_alpha});
         }
-        canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::a), place_of(selected_button) - glyph_offset,
-                      {.alpha = has_focus ? focus_alpha : 1});
+        draw_pad_glyph(canvas, pad_glyph::a, place_of(selected_button) - glyph_offset,
+                       {.alpha = has_focus ? focus_alpha : 1});
         if (shown == dialog_kind::amount) {
-            canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::b), place_of(1) + glyph_offset);
+            draw_pad_glyph(canvas, pad_glyph::b, place_of(1) + glyph_offset);
         }
     }
     for (const dialog_button& button : buttons) {

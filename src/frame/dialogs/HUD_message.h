@@ -14,9 +14,6 @@ inline constexpr vec2 dialog_button_reach{41, 15};
 /// The frames of `spr_yeno`.
 enum class button_face { focus, blank, yes, no, save, reset, back, ok, resume, restart, quit };
 
-/// The frames of `spr_pellox_buttons`.
-enum class pad_glyph { a, b, x, y };
-
 struct dialog_request {
     dialog_kind kind{};
     std::string text{};
@@ -30,9 +27,13 @@ public:
     static constexpr kind_of<HUD_message, game_object> kind{"HUD_message"};
 
     dialog_answer ask(const dialog_request& wanted);
+    void close();
 
 private:
+    enum slot { close_after_answer };
+
     void on_create() override;
+    void on_timer(int /*slot*/) override { remove(); }
     void draw(canvas& canvas) override;
 
     void open(dialog_kind new_kind);
@@ -51,6 +52,7 @@ private:
     dialog_answer vastaus = dialog_answer::none;  ///< The answer, from when it is given until the window closes.
     int selected_button = 0;                      ///< The gamepad's focus.
     stick_latch latch_;
+    bool closing_ = false;  ///< It goes when this frame is drawn.
     int asked_in_frame_ = 0;
     int polled_in_frame_ = 0;
     bool pointer_armed_ = false;  ///< The pointer has gone down since the window opened.

@@ -30,12 +30,15 @@ dialog_answer dialog_amount(game& game, std::string_view text, int max_amount) {
 }
 
 dialog_answer dialog_string(game& game, std::string_view prompt, std::string_view preset) {
-    if (game.on(platform_kind::desktop))
+    if (game.on(platform_kind::desktop)) {
         return ask(game, {.kind = dialog_kind::text_input, .text = std::string(prompt)});
+    }
     game.dialog.string_val = game.device().prompt_text(prompt, preset);
     return dialog_answer::second;
 }
 
-void close_dialog(game& game) { game.remove_all<HUD_message>(); }
+void close_dialog(game& game) {
+    if (auto* window = game.first<HUD_message>()) window->close();
+}
 
 }  // namespace gravewick

@@ -9,9 +9,10 @@
 ///
 ///     if (ask && dialog_question(game(), "Are you sure?") != dialog_answer::none) ask = false;
 ///
-/// An answered window closes by itself at the end of that frame, so the press that answered it reaches nothing
-/// underneath; nor does the press that opened it ever answer it. An opener of another kind waits for a dialog that is
-/// still being polled, and otherwise takes the window over.
+/// An answered window closes by itself: a question, the amount picker and a message that nobody polls in the next
+/// frame, the others at the end of this one. The press that answered it reaches nothing underneath; nor does the press
+/// that opened it ever answer it. An opener of another kind waits for a dialog that is still being polled, and
+/// otherwise takes the window over.
 namespace gravewick {
 
 /// One button. A single call is enough: the window then polls itself. A picture takes the place of panel and button.
@@ -29,6 +30,7 @@ dialog_answer dialog_amount(game& game, std::string_view text, int max_amount);
 /// Leaves the text in `dialog_state::string_val`. Off the desktop the platform's own prompt answers at once.
 dialog_answer dialog_string(game& game, std::string_view prompt, std::string_view preset);
 
+/// An answered window goes at the end of this frame, any other at once.
 void close_dialog(game& game);
 
 }  // namespace gravewick

@@ -3,7 +3,7 @@
 #include "baked/fonts.h"
 #include "baked/hud.h"
 #include "frame/ally_parent.h"
-#include "frame/dialogs/HUD_message.h"
+#include "frame/devices/pad_glyph.h"
 
 namespace gravewick {
 namespace {
@@ -30,7 +30,7 @@ void message::on_create() {
 }
 
 bool message::check_use(const instance& thing, std::string_view hint) {
-    if (armed(rest)) return false;
+    if (!can_press()) return false;
     visible = true;
     text = hint;
 
@@ -53,7 +53,7 @@ void message::draw(canvas& canvas) {
     canvas.text(worded_for(game().config.platform, text), anchor + vec2{-57, -36},
                 {.font = font0, .shadow = {-1, -1}, .max_width = text_width});
     if (on(platform_kind::console)) {
-        canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::a), anchor + vec2{-60, -10}, {.scale = uniform(0.7)});
+        draw_pad_glyph(canvas, pad_glyph::a, anchor + vec2{-60, -10}, {.scale = uniform(0.7)});
     }
 }
 

@@ -21,6 +21,7 @@ private:
 
     void on_create() override;
     void draw(canvas& canvas) override;
+    bool can_press() const { return !armed(rest); }
     bool use_pressed() const;
 
     std::string text;

@@ -14,7 +14,7 @@ outfit companion_outfit(game& game, int number) {
     };
     // Unlike the player, a companion wears the palette's black, and goes undyed in white.
     const colour pants = p_color.at(stored("ppants", p_color.size() - 1));
-    return {stored("hair", last_clothing_item), stored("torso", last_clothing_item),
+    return {stored("hair", total_hair_amount), stored("torso", total_torso_amount),
             pants != colours::white ? std::optional(pants) : std::nullopt};
 }
 

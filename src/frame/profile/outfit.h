@@ -10,7 +10,9 @@
 /// What the player and the companions wear.
 namespace gravewick {
 
-inline constexpr int last_clothing_item = 48;
+// Not counting item 0, which everybody owns.
+inline constexpr int total_hair_amount = 48;
+inline constexpr int total_torso_amount = 48;
 
 /// The colours that trousers come in. The first stands for the survivor's own.
 inline constexpr std::array p_color{colours::black,     colours::green,  colours::blue,    colours::aqua,

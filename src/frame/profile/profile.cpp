@@ -61,8 +61,8 @@ void read_progress(save_file& data, profile_state& profile) {
     for (int entry = 0; cup_level & cups : profile.cha) {
         cups = cup_level{data.whole("challenges", std::to_string(entry++), 0, {0, code_of(cup_level::best)})};
     }
-    profile.clothing_hair = data.whole("clothing", "hair", 0, {0, last_clothing_item});
-    profile.clothing_torso = data.whole("clothing", "torso", 0, {0, last_clothing_item});
+    profile.clothing_hair = data.whole("clothing", "hair", 0, {0, total_hair_amount});
+    profile.clothing_torso = data.whole("clothing", "torso", 0, {0, total_torso_amount});
     profile.pants_color = colour::from_stored(data.whole("clothing", "pants", 0, {0, colours::white.stored()}));
     profile.time = {data.whole("time", "hour", 0), data.whole("time", "minute", 0, {0, 59}),
                     data.whole("time", "second", 0, {0, 59})};
@@ -136,7 +136,7 @@ void reset_profile(game& game) {
                "If you are reading this, it means that you tried to cheat, right? Well, go ahead. Oh, and BTW: because "
                "you are an cheater, try what happens when you write 'bankvaultpour' during the game ;)");
 
-    game.profile = {};
+    game.profile = {.accuracy = game.profile.accuracy};
     read_settings(data, game.profile);
     game.go_to(room_main_menu);
 }

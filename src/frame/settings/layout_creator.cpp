@@ -34,8 +34,8 @@ void layout_creator::on_create() {
 
 // After the buttons' steps, so that what is saved lies on the grid.
 void layout_creator::end_step() {
-    if (paused()) return;
     if (input().pressed(key::backspace)) return leave();
+    if (paused()) return;
     for (const command& each : commands) {
         if (!pointer().pressed_in(rect::around(each.place, dialog_button_reach))) continue;
         if (each.face == button_face::back) return leave();

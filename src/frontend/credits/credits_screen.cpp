@@ -3,12 +3,14 @@
 #include "baked/credits.h"
 #include "baked/fonts.h"
 #include "baked/rooms.h"
+#include "frame/lettering.h"
 
 namespace gravewick {
 namespace {
 
 constexpr vec2 first_place{10, view_size.y - 75};
 constexpr int leave_delay = 10;
+constexpr double text_scale = 1.25;
 constexpr vec2 lift{0, -3};
 
 constexpr std::string_view credits =
@@ -65,7 +67,8 @@ void credits_screen::on_input() {
 
 void credits_screen::draw(canvas& canvas) {
     canvas.sprite(spr_hollowbeam, 0, position);
-    canvas.text(credits, position + lift, {.font = font2, .ink = colours::red, .shadow = vec2{} - lift});
+    canvas.text(credits, position + lift,
+                {.font = font2, .ink = page_red, .shadow = vec2{} - lift, .scale = uniform(text_scale)});
     --position.y;
 }
 

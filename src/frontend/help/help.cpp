@@ -15,9 +15,10 @@ constexpr double page_end = -5000;
 constexpr int drag_delay = 2;
 constexpr double stick_speed = 10;
 constexpr double hold_step = 0.25;
+constexpr double header_scroll = 40;
 constexpr double walk_speed = 0.45;
 
-constexpr text_style print{.font = font2, .ink = colours::red, .scale = uniform(1.3), .line_height = 18.5};
+constexpr text_style print{.font = font2, .ink = page_red, .scale = uniform(1.3), .line_height = 18.5};
 
 constexpr std::array<double, 5> headlines{920, 2045, 2560, 3085, 3270};
 
@@ -50,8 +51,8 @@ void help::step() {
         position.y -= stick_speed * stick;
     }
     if (!armed(allow_dragging)) follow_pointer();
-    if (flinging) glide();
     position.y = std::clamp(position.y, page_end, 0.0);
+    if (flinging) glide();
 }
 
 void help::follow_pointer() {
@@ -85,6 +86,8 @@ void help::draw(canvas& canvas) {
     const auto centred = [this](double y) { return vec2{view_centre.x, position.y + y}; };
     for (int index = 0; const double y : headlines) canvas.sprite(spr_help_headlines, index++, centred(y));
     for (const specimen& each : specimens) canvas.sprite(each.sprite, frame, centred(each.y));
+    // It comes in as the pictures at the top scroll away, and keeps the text from running under BACK.
+    canvas.sprite(spr_help_header, 0, {}, {.alpha = -position.y / header_scroll});
 }
 
 void help::draw_controls(canvas& canvas) const {

@@ -1,14 +1,11 @@
 #include "frontend/menus/menu_button.h"
 
-#include "baked/fonts.h"
-#include "baked/hud.h"
 #include "baked/menu.h"
 #include "baked/rooms.h"
 #include "baked/sounds.h"
-#include "frame/dialogs/HUD_message.h"
+#include "frame/devices/pad_glyph.h"
 #include "frame/dialogs/dialogs.h"
 #include "frame/feedback.h"
-#include "frame/lettering.h"
 #include "frame/profile/profile.h"
 #include "frontend/menus/match_choices.h"
 #include "frontend/menus/menu_button_creator.h"
@@ -37,8 +34,6 @@ constexpr double focus_threshold = 0.7;
 constexpr double max_shake = 3;
 
 constexpr vec2 icon_offset{64, 0};
-constexpr vec2 label_offset{0, -9};
-constexpr double label_scale = 1.15;
 constexpr double highlight_alpha = 0.8;
 
 /// The frames of `spr_menu_button`.
@@ -132,7 +127,7 @@ void menu_button::run_action() {
         case code::wwz:
         case code::challenge:
             menu_click(game());
-            if (end_at(activated_at) < 0 && !on(platform_kind::console)) {
+            if (activated_at <= -end_zone && !on(platform_kind::console)) {
                 dialog_message(game(), mode_of(button)->message);
             } else {
                 choose_mode(game(), mode_of(button)->mode);
@@ -203,10 +198,8 @@ void menu_button::draw(canvas& canvas) {
     if (selected && alpha > 0) canvas.sprite(sprite, highlight, position, {.alpha = highlight_alpha});
 
     const bool counts = button == code::bots;
-    text_shadowed(
-        canvas, counts ? text + ": " + std::to_string(game().choices.botti) : text,
-        position + label_offset + uniform(shake),
-        {.font = font_menu, .alpha = counts ? 1 : alpha, .align = text_align::centre, .scale = uniform(label_scale)});
+    draw_button_label(canvas, counts ? text + ": " + std::to_string(game().choices.botti) : text,
+                      position + uniform(shake), counts ? 1 : alpha);
     draw_icons(canvas);
     if (on(platform_kind::console)) draw_pad_hint(canvas);
 }
@@ -228,7 +221,7 @@ void menu_button::draw_pad_hint(canvas& canvas) const {
     constexpr double inside = 59;
     constexpr double beside = 91;
     const auto hint = [&](pad_glyph glyph, double left) {
-        canvas.sprite(spr_pellox_buttons, code_of(glyph), position - vec2{left, 0}, {.alpha = alpha});
+        draw_pad_glyph(canvas, glyph, position - vec2{left, 0}, {.alpha = alpha});
     };
     if (button == code::player) hint(pad_glyph::y, inside);
     if (button == code::highscores) hint(pad_glyph::y, beside);

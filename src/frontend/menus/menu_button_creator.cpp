@@ -74,9 +74,7 @@ void menu_button_creator::draw(canvas& canvas) {
     reset.poll(game());
 
     const bool has_header = shows_profile(game().room());
-    if (sheet) sheet->draw_record(canvas);
-    if (has_header) profile_header::draw_tab(canvas);
-    if (sheet) sheet->draw_portrait(canvas);
+    if (sheet) sheet->draw(canvas);
     if (has_header) profile_header::draw_rank(canvas, profile());
     if (has_header || game().room() == room_player) header.draw_balance(canvas, profile());
 

@@ -1,8 +1,10 @@
 #include "frontend/menus/menu_rules.h"
 
+#include "baked/fonts.h"
 #include "baked/rooms.h"
 #include "baked/sounds.h"
 #include "frame/feedback.h"
+#include "frame/lettering.h"
 #include "frame/profile/profile.h"
 #include "frontend/menus/select_map.h"
 #include "frontend/online/highscores.h"
@@ -28,6 +30,13 @@ bool pad_may_leave(game& game) {
 void menu_click(game& game) {
     game.audio().stop(snd_shotgun);
     play_sound(game, snd_shotgun);
+}
+
+void draw_button_label(canvas& canvas, std::string_view label, vec2 button_centre, double alpha) {
+    constexpr vec2 offset{0, -9};
+    constexpr double size = 1.15;
+    text_shadowed(canvas, label, button_centre + offset,
+                  {.font = font_menu, .alpha = alpha, .align = text_align::centre, .scale = uniform(size)});
 }
 
 void fade_menu_music(game& game, double volume) {

@@ -14,6 +14,8 @@ bool pad_may_leave(game& game);
 /// The sound of a choice. It starts over when it is still playing.
 void menu_click(game& game);
 
+void draw_button_label(canvas& canvas, std::string_view label, vec2 button_centre, double alpha = 1);
+
 void fade_menu_music(game& game, double volume);
 
 /// Leaves the room for the one that led to it.

@@ -15,7 +15,7 @@ constexpr vec2 record_place{20, 200};
 constexpr double record_width = 260;
 constexpr rect drag_zone{7, 205, 285, 310};
 constexpr double max_scroll = 180;
-constexpr vec2 portrait_place{40, 114};
+constexpr vec2 portrait_place{40, 126};  ///< Low enough for a hat to fit under the header.
 constexpr vec2 portrait_scale = uniform(2);
 
 }  // namespace
@@ -45,7 +45,7 @@ void player_sheet::drag(const pointer_state& finger, bool paused) {
     if (!finger.held) scroll = false;
 }
 
-void player_sheet::draw_record(canvas& canvas) const {
+void player_sheet::draw(canvas& canvas) const {
     canvas.sprite(spr_record_board, 0, {});
     for (const line& each : lines) {
         const vec2 place = record_place + vec2{0, each.offset - scrolly};
@@ -54,9 +54,6 @@ void player_sheet::draw_record(canvas& canvas) const {
         canvas.text(each.label, place, {.font = font0});
     }
     canvas.sprite(spr_play_fade, 0, {});
-}
-
-void player_sheet::draw_portrait(canvas& canvas) const {
     draw_upright(canvas, {.clothes = look, .scale = portrait_scale}, portrait_place, spr_player_stand);
     canvas.sprite(gun_ico1, 0, portrait_place, {.scale = portrait_scale});
 }

@@ -18,8 +18,7 @@ public:
     void drag(const pointer_state& finger, bool paused);
     bool dragged() const { return scroll; }
 
-    void draw_record(canvas& canvas) const;
-    void draw_portrait(canvas& canvas) const;
+    void draw(canvas& canvas) const;
 
 private:
     struct line {

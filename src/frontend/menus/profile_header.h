@@ -7,7 +7,6 @@ namespace gravewick {
 /// The level, the experience and the balance at the top of the menus.
 class profile_header {
 public:
-    static void draw_tab(canvas& canvas);
     static void draw_rank(canvas& canvas, const profile_state& profile);
     /// With its coin, which turns now and then.
     void draw_balance(canvas& canvas, const profile_state& profile);

@@ -1,9 +1,8 @@
 #include "frontend/menus/select_map.h"
 
 #include "baked/fonts.h"
-#include "baked/hud.h"
 #include "baked/map_cards.h"
-#include "frame/dialogs/HUD_message.h"
+#include "frame/devices/pad_glyph.h"
 #include "frame/dialogs/dialogs.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
@@ -16,46 +15,21 @@
 namespace gravewick {
 namespace {
 
-constexpr int card_count = maps.size() + 1;
+constexpr int maps_number = maps.size();  ///< Also the entry of the announced map.
+constexpr int card_count = maps_number + 1;
 constexpr std::string_view announced_name = "ABANDONED HOSPITAL";
 constexpr int unlock_price = 10;
 
 constexpr vec2 arrow_offset{160, 0};
 constexpr double grab_margin = 3;
-constexpr double turn_distance = 70;
-constexpr double tap_reach = 10;
-constexpr int tap_frames = 5;
 
 constexpr double away_y = -88;
 constexpr double away_speed = 8;
 constexpr double away_fade = 0.1;
 
-void unlock_map(game& game, int entry) {
-    game.profile.content_m.at(entry) = true;
-    game.data().write("content", numbered("map", entry), 1);
-}
-
 }  // namespace
 
-void select_map::card_layout::follow(double dx) {
-    constexpr double full_change = 200;
-    const double change = dx / full_change;
-    cur_x = dx;
-    prev_x = side_distance - dx;
-    next_x = side_distance + dx;
-    prev_scale = side_scale + change;
-    next_scale = side_scale - change;
-    cur_scale = 1 - std::abs(change);
-    cur_alpha = side_scale - std::abs(change);
-}
-
-void select_map::card_layout::ease_back() {
-    const auto halfway = [](double from, double to) -> double { return rounded((from + to) / 2); };
-    *this = {
-        .cur_x = halfway(cur_x, 0), .prev_x = halfway(prev_x, side_distance), .next_x = halfway(next_x, side_distance)};
-}
-
-const map_entry* select_map::shown_map() const { return entry < std::ssize(maps) ? &maps.at(entry) : nullptr; }
+const map_entry* select_map::shown_map() const { return entry < maps_number ? &maps.at(entry) : nullptr; }
 
 bool select_map::is_open() const { return shown_map() && profile().content_m.at(entry); }
 
@@ -82,37 +56,22 @@ void select_map::turn(int way) {
 }
 
 void select_map::on_input() {
-    if (!takes_input()) return drag.reset();
+    if (!takes_input()) return cards.let_go();
     const pointer_state finger = pointer();
-    if (finger.pressed_in(box().grown(grab_margin))) drag = drag_state{finger.position};
-    if (!drag) return;
-    if (finger.held) follow_drag(finger.position);
-    if (finger.released && is_tap(finger.position)) choose();
-    if (finger.released) drag.reset();
-}
-
-void select_map::follow_drag(vec2 finger) {
-    ++drag->timer;
-    if (const double dx = finger.x - drag->muse.x; std::abs(dx) > turn_distance) {
-        turn(dx > 0 ? -1 : 1);
-        drag->muse.x = finger.x;
-        drag->turned = true;
-    }
-    cards.follow(finger.x - drag->muse.x);
-}
-
-bool select_map::is_tap(vec2 finger) const {
-    return !drag->turned && drag->timer < tap_frames && box().contains(finger) &&
-           rect::around(drag->muse, uniform(tap_reach)).encloses(finger);
+    if (finger.pressed_in(box().grown(grab_margin))) cards.grab(finger.position);
+    if (const int way = cards.grabbed() && finger.held ? cards.drag_to(finger.position) : 0) turn(way);
+    if (!finger.released) return;
+    if (cards.is_tap(finger.position) && box().contains(finger.position)) choose();
+    cards.let_go();
 }
 
 void select_map::step() {
     make_way();
-    if (!drag) cards.ease_back();
-    if (unlock_.paid(game())) unlock_map(game(), entry);
+    cards.settle();
+    if (unlock_.paid(game())) unlock_shown_map();
     if (game().console_pad().pressed(pad_button::a) && takes_input()) {
         choose();
-        drag.reset();
+        cards.let_go();
     }
 }
 
@@ -140,6 +99,13 @@ void select_map::offer_unlock() {
                           points_left(game(), unlock_price) + "  VOK-Points left after purchase?",
                       "Not enought (10) VOK-Points!");
     }
+}
+
+void select_map::unlock_shown_map() {
+    close_dialog(game());
+    profile().content_m.at(entry) = true;
+    game().data().write("content", numbered("map", entry), 1);
+    play_sound(game(), snd_buy);
 }
 
 void select_map::draw(canvas& canvas) {
@@ -194,7 +160,7 @@ void select_map::draw_notices(canvas& canvas) const {
                      {.font = font_mapname, .alpha = alpha, .align = text_align::centre, .shadow = {0, lift}});
     }
     if (on(platform_kind::console)) {
-        canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::a), position + glyph_offset, {.alpha = alpha});
+        draw_pad_glyph(canvas, pad_glyph::a, position + glyph_offset, {.alpha = alpha});
         text_outline(canvas, "  SELECT", position + select_offset,
                      {.font = font_mapname, .ink = colours::black, .alpha = alpha, .edge = colours::white});
     }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "frame/game_object.h"
 #include "frame/maps.h"
 #include "frontend/purchase.h"
+#include "frontend/ring_motion.h"
 
 namespace gravewick {
 
@@ -24,28 +23,9 @@ public:
 private:
     enum slot { turn_back, turn_on, offer };
 
-    struct drag_state {
-        vec2 muse;      ///< Where the finger went down, or last turned the ring.
-        int timer = 0;  ///< Frames held.
-        bool turned = false;
-    };
-
-    /// How the cards stand. Distances are halves of those on the screen.
-    struct card_layout {
-        static constexpr double side_distance = 90;
-        static constexpr double side_scale = 0.7;
-
-        void follow(double dx);
-        void ease_back();
-
-        double cur_x = 0;
-        double prev_x = side_distance;
-        double next_x = side_distance;
-        double cur_scale = 1;
-        double prev_scale = side_scale;
-        double next_scale = side_scale;
-        double cur_alpha = 1;
-    };
+    /// Spacings are halves of those on the screen.
+    static constexpr ring_measures row{
+        .axis = &vec2::x, .step_distance = 70, .first_spacing = 90, .drag_spacing = 90, .rest_spacing = 90};
 
     void on_create() override;
     void on_timer(int slot) override;
@@ -56,11 +36,10 @@ private:
     bool takes_input() const;
     bool is_open() const;
     void turn(int way);
-    void follow_drag(vec2 finger);
-    bool is_tap(vec2 finger) const;
     void make_way();
     void choose();
     void offer_unlock();
+    void unlock_shown_map();
 
     void draw_cards(canvas& canvas) const;
     void draw_name(canvas& canvas) const;
@@ -69,8 +48,7 @@ private:
     int entry = 0;
     bool can_change = true;  ///< Until a map has been chosen.
     purchase unlock_;
-    std::optional<drag_state> drag;
-    card_layout cards;
+    ring_motion cards{row};
 };
 
 }  // namespace gravewick

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "baked/fonts.h"
-#include "baked/hud.h"
 #include "baked/online.h"
 #include "engine/text.h"
-#include "frame/dialogs/HUD_message.h"
+#include "frame/devices/pad_glyph.h"
 #include "frame/lettering.h"
 #include "frontend/online/score_protocol.h"
 
@@ -151,9 +150,7 @@ void highscores::keep_fresh() {
 
 void highscores::resend() {
     remove();
-    if (match().cheater) return;
-    if (game().choices.cheat_money != 0) return game().device().show_message_box("cheater");
-    highscore_send(game(), name, match().points);
+    game().post_fair_score(name, match().points);
 }
 
 void highscores::draw(canvas& canvas) {
@@ -172,7 +169,7 @@ void highscores::draw(canvas& canvas) {
     if (over_match()) return;
     if (high_level.room != map_carneval) canvas.sprite(spr_map_names, high_level.entry, on_screen(title_place));
     if (on(platform_kind::console)) {
-        canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::b), on_screen(pad_glyph_place));
+        draw_pad_glyph(canvas, pad_glyph::b, on_screen(pad_glyph_place));
     }
     draw_prompt(canvas, colours::white, 1);
     draw_prompt(canvas, colours::red, pulse);

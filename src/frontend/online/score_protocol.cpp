@@ -73,9 +73,9 @@ std::string post_url(const configuration& config, std::string_view table, std::s
            "&score=" + percent_encoded(score);
 }
 
-std::vector<std::string> reply_fields(std::string reply) {
-    engine::drop_last_character(reply);
-    return split(reply, ',');
+std::vector<std::string> reply_fields(std::string server_reply) {
+    engine::drop_last_character(server_reply);
+    return split(server_reply, ',');
 }
 
 std::string_view field(std::span<const std::string> fields, std::size_t index) {

@@ -15,7 +15,7 @@ std::string post_url(const configuration& config, std::string_view table, std::s
                      std::string_view score);
 
 /// A reply is fields between commas, and one closing character. There is always at least one field.
-std::vector<std::string> reply_fields(std::string reply);
+std::vector<std::string> reply_fields(std::string server_reply);
 
 /// Empty when there is no such field.
 std::string_view field(std::span<const std::string> fields, std::size_t index);

@@ -1,19 +1,16 @@
 #include "frontend/online/social_buttons.h"
 
-#include "baked/fonts.h"
 #include "baked/rooms.h"
 #include "baked/social.h"
 #include "baked/sounds.h"
 #include "frame/feedback.h"
-#include "frame/lettering.h"
+#include "frontend/menus/menu_rules.h"
 
 namespace gravewick {
 namespace {
 
 constexpr int feed_reward = 2;
 constexpr int like_reward = 1;
-constexpr vec2 label_offset{0, -9};
-constexpr double label_scale = 1.15;
 
 enum button_frame { raised, sunken };
 
@@ -96,8 +93,7 @@ void back_facebook::run_action() {
 
 void back_facebook::draw(canvas& canvas) {
     social_button::draw(canvas);
-    text_shadowed(canvas, "BACK", position + label_offset,
-                  {.font = font_menu, .align = text_align::centre, .scale = uniform(label_scale)});
+    draw_button_label(canvas, "BACK", position);
 }
 
 }  // namespace gravewick

@@ -35,10 +35,10 @@ accessory_shop::accessory_shop() : ware_shop(room_tab::accessories, spr_shop_acc
 void accessory_shop::choose() {
     ask = stock_of(game(), item()) < max_stock;
     buy_amount = 0;
-    if (!ask) dialog_message(game(), "You can't carry any more of these");
+    if (!ask) msg = "You can't carry any more of these";
 }
 
-void accessory_shop::update() {
+void accessory_shop::sell() {
     if (!ask) return;
     const int stock = stock_of(game(), item());
     const dialog_answer answer = dialog_amount(game(), picker_text(), max_stock - stock);
@@ -46,6 +46,7 @@ void accessory_shop::update() {
     buy_amount = game().dialog.amount;
     if (answer == dialog_answer::first && pay_vok_points(game(), on_show().price * buy_amount)) {
         set_stock(game(), item(), stock + buy_amount);
+        if (buy_amount > 0) ring_up(game());
     }
 }
 

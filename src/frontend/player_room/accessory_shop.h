@@ -13,7 +13,7 @@ public:
 
 private:
     void choose() override;
-    void update() override;
+    void sell() override;
     void draw(canvas& canvas) override;
 
     accessory_id item() const { return accessory_id{entries_.entry}; }

@@ -24,7 +24,7 @@ carousel_panel::carousel_panel(room_tab own_tab, sprite_id pictures, int entries
 void carousel_panel::on_input() {
     if (!visible) return;
     if (entries_.follow_pointer(game(), position) == carousel::gesture::tap) on_tap(pointer().position);
-    entries_.settle();
+    entries_.motion.settle();
 }
 
 void carousel_panel::read_pad(const gamepad& pad) {
@@ -34,21 +34,22 @@ void carousel_panel::read_pad(const gamepad& pad) {
 }
 
 vec2 carousel_panel::draw_card(canvas& canvas, card shape) const {
-    const vec2 corner = position + card_offsets.at(code_of(shape)) + vec2{0, entries_.cur_x};
-    canvas.sprite(spr_shop_card, code_of(shape), corner, {.alpha = entries_.cur_alpha});
+    const vec2 corner = position + card_offsets.at(code_of(shape)) + vec2{0, entries_.motion.cur_x};
+    canvas.sprite(spr_shop_card, code_of(shape), corner, {.alpha = entries_.motion.cur_alpha});
     return corner;
 }
 
 void carousel_panel::draw_line(canvas& canvas, std::string_view text, vec2 at, font_id font, colour ink,
                                vec2 shadow) const {
-    text_shadowed(canvas, text, at,
-                  {.font = font, .ink = ink, .alpha = entries_.cur_alpha, .shadow = shadow, .max_width = text_width});
+    text_shadowed(
+        canvas, text, at,
+        {.font = font, .ink = ink, .alpha = entries_.motion.cur_alpha, .shadow = shadow, .max_width = text_width});
 }
 
 void carousel_panel::draw_description(canvas& canvas, std::string_view text, vec2 at) const {
     text_shadowed(canvas, text, at,
                   {.font = mainosfont,
-                   .alpha = entries_.cur_alpha,
+                   .alpha = entries_.motion.cur_alpha,
                    .shadow = {1, 1},
                    .scale = uniform(small_print_scale),
                    .max_width = text_width / small_print_scale});

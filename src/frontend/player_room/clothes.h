@@ -45,7 +45,7 @@ private:
     std::array<int, 3> preview_{};  ///< By garment.
     int pressed_arrow_ = 0;         ///< The way of the figure arrow that is held down.
     bool ask_name = false;
-    purchase purchase_;
+    purchase purchase_{purchase::closing::at_once};
     garment offered_{};
 
     int selected_part = 1;    ///< The gamepad's row: the name bar, then the garments.

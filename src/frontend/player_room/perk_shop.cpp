@@ -2,7 +2,8 @@
 
 #include "baked/fonts.h"
 #include "baked/player_room.h"
-#include "frontend/menus/menu_rules.h"
+#include "baked/sounds.h"
+#include "frame/feedback.h"
 
 namespace gravewick {
 namespace {
@@ -44,8 +45,8 @@ void perk_shop::on_timer(int slot) {
 }
 
 void perk_shop::on_tap(vec2 point) {
-    if (!tap_zone.moved(position + vec2{0, 2 * entries_.cur_x}).encloses(point)) return;
-    menu_click(game());
+    if (!tap_zone.moved(position + vec2{0, 2 * entries_.motion.cur_x}).encloses(point)) return;
+    play_sound(game(), snd_shotgun);
     const bool canchoose = !armed(rest_after_purchase);
     if (canchoose || !owned()) choose();
 }
@@ -77,6 +78,7 @@ void perk_shop::update() {
         game().data().write("perks", std::to_string(id), profile().perk.at(id));
     }
     activate();
+    ring_up(game());
     arm(rest_after_purchase, delay_frames);
 }
 
@@ -89,7 +91,7 @@ void perk_shop::draw(canvas& canvas) {
     if (active) entries_.draw_glow(canvas, position, glow_width);
     entries_.draw_current(canvas, position);
     if (!owned()) canvas.sprite(spr_perkss, lock_frame, entries_.current_place(position), entries_.current_style());
-    if (active) canvas.sprite(spr_thick, 0, position + vec2{0, entries_.cur_x});
+    if (active) canvas.sprite(spr_thick, 0, position + vec2{0, entries_.motion.cur_x});
 
     draw_line(canvas, shown.name, line, font2, shown.heading, {2, 2});
     draw_description(canvas, priced_description(shown), line + vec2{0, font2.line_height});

@@ -27,7 +27,7 @@ private:
     void choose();
     void activate();
 
-    purchase purchase_;
+    purchase purchase_{purchase::closing::at_once};
 };
 
 }  // namespace gravewick

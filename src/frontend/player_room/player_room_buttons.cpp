@@ -1,10 +1,9 @@
 #include "frontend/player_room/player_room_buttons.h"
 
 #include "baked/fonts.h"
-#include "baked/hud.h"
 #include "baked/player_room.h"
 #include "baked/sounds.h"
-#include "frame/dialogs/HUD_message.h"
+#include "frame/devices/pad_glyph.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
 #include "frontend/player_room/room_panel.h"
@@ -23,9 +22,9 @@ constexpr double dimming = 0.6;
 
 void draw_legend(canvas& canvas) {
     const text_style style{.font = font3, .ink = colours::black, .edge = colours::white};
-    canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::a), {32, 19});
+    draw_pad_glyph(canvas, pad_glyph::a, {32, 19});
     text_outline(canvas, "- SELECT", {55, 6}, style);
-    canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::b), {32, 50});
+    draw_pad_glyph(canvas, pad_glyph::b, {32, 50});
     text_outline(canvas, "- BACK", {55, 35}, style);
 }
 
@@ -58,7 +57,7 @@ void player_room_buttons::on_input() {
 
 void player_room_buttons::step() {
     if (position.x > slide_limit) position.x -= slide_speed;
-    tabs_.settle();
+    tabs_.motion.settle();
     if (selected && !paused()) read_pad(game().console_pad());
 }
 
@@ -85,8 +84,8 @@ void player_room_buttons::draw_focus(canvas& canvas) const {
     canvas.rectangle(selected ? panel_side : strip_side, colours::black, dimming);
     draw_legend(canvas);
     if (!selected) return;
-    canvas.sprite(spr_clothing_arrow, 0, position + vec2{-110, tabs_.cur_x}, {.scale = {0.5, 0.5}});
-    canvas.sprite(spr_clothing_arrow, 0, position + vec2{45, tabs_.cur_x}, {.scale = {-0.5, 0.5}});
+    canvas.sprite(spr_clothing_arrow, 0, position + vec2{-110, tabs_.motion.cur_x}, {.scale = {0.5, 0.5}});
+    canvas.sprite(spr_clothing_arrow, 0, position + vec2{45, tabs_.motion.cur_x}, {.scale = {-0.5, 0.5}});
 }
 
 }  // namespace gravewick

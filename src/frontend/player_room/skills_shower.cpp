@@ -1,10 +1,9 @@
 #include "frontend/player_room/skills_shower.h"
 
 #include "baked/fonts.h"
-#include "baked/hud.h"
 #include "baked/player_room.h"
 #include "baked/sounds.h"
-#include "frame/dialogs/HUD_message.h"
+#include "frame/devices/pad_glyph.h"
 #include "frame/dialogs/dialogs.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
@@ -39,6 +38,7 @@ constexpr double first_line = 85;
 constexpr double row_pitch = 33;
 
 // Where a press counts, in the room.
+constexpr double panel_top = 42;
 constexpr double rows_top = 75;
 constexpr double rows_bottom = 293;
 constexpr double explain_right = 40;
@@ -70,10 +70,15 @@ void skills_shower::on_create() {
 }
 
 void skills_shower::on_press(vec2 point) {
-    if (point.y < rows_top || point.y >= rows_bottom) return;
+    if (point.y <= panel_top || point.y >= rows_bottom) return;
+    const bool raises = point.x > raise_left && point.x < raise_right;
+    if (point.y < rows_top) {
+        if (raises) store_skills();
+        return;
+    }
     const int row = static_cast<int>((point.y - rows_top) / row_pitch);
     if (point.x < explain_right) explain(game(), skills.at(row));
-    if (point.x > raise_left && point.x < raise_right) raise(row);
+    if (raises) raise(row);
 }
 
 void skills_shower::read_pad(const gamepad& pad) {
@@ -93,6 +98,10 @@ void skills_shower::raise(int row) {
         --skill_points;
         play_sound(game(), snd_shotgun_reload);
     }
+    store_skills();
+}
+
+void skills_shower::store_skills() const {
     for (int each = 0; each < rows; ++each) {
         game().data().write("rank", numbered("skill", code_of(skills.at(each).id)), skill.at(each));
     }
@@ -118,8 +127,8 @@ void skills_shower::draw_row(canvas& canvas, int row) const {
     if (can_raise(row)) canvas.sprite(spr_skills, raise_mark, bar, {.alpha = alpha});
     if (focused) {
         const sprite_style glyph{.scale = uniform(0.8), .alpha = alpha};
-        canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::y), line + y_glyph_offset, glyph);
-        canvas.sprite(spr_pellox_buttons, code_of(pad_glyph::a), line + a_glyph_offset, glyph);
+        draw_pad_glyph(canvas, pad_glyph::y, line + y_glyph_offset, glyph);
+        draw_pad_glyph(canvas, pad_glyph::a, line + a_glyph_offset, glyph);
     }
 
     const double share = std::min(1.0, static_cast<double>(skill.at(row)) / shown.cap);

@@ -22,6 +22,7 @@ private:
 
     bool can_raise(int row) const;
     void raise(int row);
+    void store_skills() const;
     void draw_row(canvas& canvas, int row) const;
 
     std::array<int, rows> skill{};  ///< The levels, by row.

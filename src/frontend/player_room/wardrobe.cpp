@@ -8,12 +8,17 @@ namespace {
 
 struct garment_row {
     std::string_view key;
+    int last_item;
     int plain_price;
     int fancy_price;
 };
 
 /// By `garment`.
-constexpr std::array<garment_row, 3> garments{{{"hair", 2, 4}, {"torso", 3, 5}, {"ppants", 0, 0}}};
+constexpr std::array<garment_row, 3> garments{{
+    {"hair", total_hair_amount, 2, 4},
+    {"torso", total_torso_amount, 3, 5},
+    {"ppants", p_color.size() - 1, 0, 0},
+}};
 constexpr int last_plain_item = 16;
 
 const garment_row& row_of(garment kind) { return garments.at(code_of(kind)); }
@@ -34,7 +39,7 @@ void dress_player(profile_state& profile, garment kind, int item) {
 
 }  // namespace
 
-int item_count(garment kind) { return kind == garment::pants ? std::ssize(p_color) : last_clothing_item + 1; }
+int item_count(garment kind) { return row_of(kind).last_item + 1; }
 
 bool owns(game& game, garment kind, int item) {
     return kind == garment::pants || item == 0 || game.data().flag("clothing", owned_key(kind, item));

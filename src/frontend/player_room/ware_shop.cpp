@@ -2,6 +2,7 @@
 
 #include "baked/fonts.h"
 #include "baked/player_room.h"
+#include "frame/dialogs/dialogs.h"
 #include "frame/profile/profile.h"
 
 namespace gravewick {
@@ -26,6 +27,11 @@ void ware_shop::take_focus() {
     pressx = false;
 }
 
+void ware_shop::update() {
+    if (!msg.empty() && dialog_message(game(), msg) != dialog_answer::none) msg = {};
+    sell();
+}
+
 void ware_shop::on_tap(vec2 point) {
     if (distance(entries_.picture_box(position), point) < tap_reach) choose();
 }
@@ -47,7 +53,7 @@ void ware_shop::draw_ware(canvas& canvas, bool owned, std::optional<int> stock) 
     line += next_line;
     coin_frame_ += coin_speed;
     canvas.sprite(spr_small_vok_ico, coin_frame_, line + coin_offset,
-                  {.scale = uniform(0.5), .alpha = entries_.cur_alpha});
+                  {.scale = uniform(0.5), .alpha = entries_.motion.cur_alpha});
     draw_line(canvas, std::to_string(shown.price), line + price_offset, font_menu, colours::white);
     line += next_line;
     if (stock) {

@@ -14,11 +14,16 @@ protected:
 
     /// The player wants the ware on show.
     virtual void choose() = 0;
+    /// Once a frame: carries on with the sale, if there is one.
+    virtual void sell() = 0;
 
     const ware& on_show() const { return catalogue_[entries_.entry]; }
     void draw_ware(canvas& canvas, bool owned, std::optional<int> stock = {});
 
+    std::string_view msg;  ///< Why the ware is not for sale, until the player has read it.
+
 private:
+    void update() final;
     void take_focus() final;
     void on_tap(vec2 point) final;
     void read_pad(const gamepad& pad) final;

@@ -1,7 +1,6 @@
 #include "frontend/player_room/weapon_shop.h"
 
 #include "baked/player_room.h"
-#include "frame/dialogs/dialogs.h"
 #include "frame/profile/profile.h"
 
 namespace gravewick {
@@ -36,7 +35,7 @@ weapon_shop::weapon_shop() : ware_shop(room_tab::weaponry, spr_shop_weapons, wea
 
 void weapon_shop::choose() {
     if (is_unlocked(game(), weapon())) {
-        dialog_message(game(), "Weapon unlocked!#You can now get this#weapon from the fridge!");
+        msg = "Weapon unlocked!#You can now get this#weapon from the fridge!";
         return;
     }
     const int price = on_show().price;
@@ -45,8 +44,10 @@ void weapon_shop::choose() {
                         " VOK-Points left after purchase?");
 }
 
-void weapon_shop::update() {
-    if (purchase_.paid(game())) unlock(game(), weapon());
+void weapon_shop::sell() {
+    if (!purchase_.paid(game())) return;
+    unlock(game(), weapon());
+    ring_up(game());
 }
 
 void weapon_shop::draw(canvas& canvas) { draw_ware(canvas, is_unlocked(game(), weapon())); }

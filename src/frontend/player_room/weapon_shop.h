@@ -14,7 +14,7 @@ public:
 
 private:
     void choose() override;
-    void update() override;
+    void sell() override;
     void draw(canvas& canvas) override;
 
     shop_weapon weapon() const { return shop_weapon{entries_.entry}; }

@@ -8,7 +8,7 @@
 #include "baked/sounds.h"
 #include "baked/survivor.h"
 #include "frame/awards/awards.h"
-#include "frame/controls/controls.h"
+#include "frame/controls/virtual_move_tatti.h"
 #include "frame/debug/cheats.h"
 #include "frame/debug/quick_save.h"
 #include "frame/dialogs/dialogs.h"
@@ -81,17 +81,14 @@ void player::unpack_accessories() {
     if (take_from_stock(game(), accessory_id::fridgenator)) create<accessory_fridge>(position);
 }
 
-/// Not before round 2, so that a false start costs nothing.
 void player::pay_for_accessories() {
-    if (game().in_mode(game_mode::challenge) || match().level < accessory_pay_round) return;
-    if (std::exchange(item_check, true)) return;
     if (!game().has_perk(perk_id::desert_eagle)) take_from_stock(game(), accessory_id::dual_wield);
     take_from_stock(game(), accessory_id::molotovs);
 }
 
 double player::walking_pace() const { return walk_speed + skill(skill_id::runner) * speed_per_skill; }
 
-double player::body_y() const { return walk_bob(sprite, frame); }
+double player::body_y() const { return walk_bob(sprite, rounded(frame)); }
 
 void player::face(bool right) { scale.x = one<handgun>().scale.y = right ? 1 : -1; }
 
@@ -113,7 +110,8 @@ void player::on_timer(int slot) {
             break;
         case stand_up: reviving = false; break;
         case restore_quick_save: load_quick_save(game()); break;
-        default: break;
+        case spend_accessories: pay_for_accessories(); break;
+        default: health.on_timer(slot); break;
     }
 }
 
@@ -155,13 +153,18 @@ void player::read_pause_keys() {
 }
 
 void player::step() {
-    pay_for_accessories();
+    // Not before round 2, so that a false start costs nothing.
+    if (match().level >= accessory_pay_round && !game().in_mode(game_mode::challenge) &&
+        !std::exchange(item_check, true)) {
+        arm(spend_accessories, 1);
+    }
     if (immortal) keep_immortal(game());
     if (paused()) {
         freeze();
     } else {
         fall(*this);
         player_moving();
+        health.check_for_death();
         keep_clear_of_walls();
         if (on(platform_kind::desktop)) cheats(game());
     }
@@ -186,13 +189,14 @@ void player::player_moving() {
     if (wanted.jump && !airborne && free_at()) set_vspeed(-jump_speed);
 
     const bool walks = goes_right != goes_left;
-    frame_speed = walks ? walk_play_speed : 0;
-    if (!walks) frame = 0;
-    if (airborne && !meets<spaceshot>()) {
+    const bool strides = walks && one<virtual_move_tatti>().visible;
+    if (walks && !airborne) sound_footstep();
+    frame_speed = strides ? walk_play_speed : 0;
+    if (!strides) frame = 0;
+    if (airborne) {
         sprite = spr_player_jump;
-    } else if (walks) {
+    } else if (strides) {
         sprite = goes_right == (scale.x > 0) ? spr_player_walk : spr_player_walk_back;
-        sound_footstep();
     } else {
         sprite = spr_player_stand;
     }
@@ -245,28 +249,38 @@ void player::end_step() {
 }
 
 void player::draw(canvas& canvas) {
-    constexpr double shadow_drop = 8;
-    auto& hands = one<handgun>();
     const figure look{player_outfit(profile()), hp, scale};
-    hands.visible = is_up() && !reviving;
+    one<handgun>().visible = is_up() && !reviving;
     if (!is_up()) {
         sprite = spr_player_dead;
         draw_lying(canvas, look, position);
         health.draw_player_dying(canvas);
     } else if (reviving) {
-        sprite = spr_player_reviving;
-        draw_shadow(canvas, *this, shadow_drop);
-        draw_kneeling(canvas, look, position, reva_image);
+        draw_player_reviving(canvas, look);
     } else {
-        if (sprite == spr_player_dead || sprite == spr_player_reviving) sprite = spr_player_stand;
-        if (match().effects) {
-            draw_gun_shadow(canvas, hands);
-            draw_shadow(canvas, *this, shadow_drop);
-        }
-        work_second_pistol(canvas, hands);
-        canvas.sprite(back_item_of(hands), 0, hands.position, hands.style());
-        draw_upright(canvas, look, position, sprite, frame);
+        player_draw(canvas, look);
     }
+}
+
+void player::player_draw(canvas& canvas, const figure& look) {
+    const auto& hands = one<handgun>();
+    if (sprite == spr_player_dead || sprite == spr_player_reviving) sprite = spr_player_stand;
+    if (match().effects) draw_player_shadows(canvas);
+    work_second_pistol(canvas, hands);
+    canvas.sprite(back_item_of(hands), 0, hands.position, hands.style());
+    draw_upright(canvas, look, position, sprite, frame);
+}
+
+void player::draw_player_reviving(canvas& canvas, const figure& look) {
+    sprite = spr_player_reviving;
+    draw_player_shadows(canvas);
+    draw_kneeling(canvas, look, position, reva_image);
+}
+
+void player::draw_player_shadows(canvas& canvas) const {
+    constexpr double shadow_drop = 8;
+    draw_gun_shadow(canvas, one<handgun>());
+    draw_shadow(canvas, *this, shadow_drop);
 }
 
 /// It runs two frames behind the first, and its shots cost no ammunition.

@@ -10,6 +10,7 @@
 namespace gravewick {
 
 class handgun;
+struct figure;
 
 /// The survivor whom the user steers. A map places him before the weapon handler and the round controller.
 class player final : public ally_parent {
@@ -42,7 +43,14 @@ public:
     bool in_debug = false;
 
 private:
-    enum slot { store_shooting, stand_up, footstep, check_awards, restore_quick_save };
+    enum slot {
+        store_shooting = player_health::slot_count,
+        stand_up,
+        footstep,
+        check_awards,
+        spend_accessories,
+        restore_quick_save
+    };
 
     void on_create() override;
     void on_timer(int slot) override;
@@ -62,6 +70,9 @@ private:
     void sound_footstep();
     void freeze();
     void player_trophys();
+    void player_draw(canvas& canvas, const figure& look);
+    void draw_player_reviving(canvas& canvas, const figure& look);
+    void draw_player_shadows(canvas& canvas) const;
     void work_second_pistol(canvas& canvas, const handgun& hands);
 
     std::array<double, skill_count + 1> skill_{};

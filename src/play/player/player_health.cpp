@@ -90,16 +90,22 @@ void player_health::stand_up() {
     reva = alpha = 0;
 }
 
-void player_health::step() {
-    game& game = owner_.game();
-    if (std::exchange(revive_due_, false)) stand_up();
-    if (died && ++frames_dead_ == death_screen_delay) open_death_screen();
+void player_health::revive() { owner_.arm(back_on_feet, 1); }
 
-    if (!owner_.is_up() && !game.paused()) {
-        if (game.match.alive_bots <= 0) die();
-        if (game.match.bots > 0 && !revaa) dyingg = true;
-        if (dyingg && !companion_at_hand()) revaa = false;
-    }
+void player_health::on_timer(int slot) {
+    if (slot == back_on_feet) stand_up();
+    if (slot == death_screen) open_death_screen();
+}
+
+void player_health::check_for_death() {
+    if (owner_.is_up()) return;
+    const match_state& match = owner_.game().match;
+    if (match.alive_bots <= 0) die();
+    if (match.bots > 0 && !revaa) dyingg = true;
+    if (dyingg && !companion_at_hand()) revaa = false;
+}
+
+void player_health::step() {
     if (!owner_.is_up() && has_spare_life()) spend_spare_life();
     if (ask_name) ask_for_name();
 }
@@ -146,6 +152,7 @@ void player_health::die() {
         match.total_zombies = match.unactive_zombies = 0;
     }
     match.signals.dead_string = choose_epitaph(game);
+    owner_.arm(death_screen, death_screen_delay);
 }
 
 void player_health::open_death_screen() {
@@ -168,9 +175,7 @@ void player_health::ask_for_name() {
 
     const std::string& typed = game.dialog.string_val;
     const std::string name = count_characters(typed) > longest_score_name ? game.profile.rank_name : typed;
-    if (name.empty() || game.match.cheater) return;
-    if (game.choices.cheat_money != 0) return game.device().show_message_box("cheater");
-    game.highscore_send(game, name, score);
+    if (!name.empty()) game.post_fair_score(name, score);
 }
 
 }  // namespace gravewick

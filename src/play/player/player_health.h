@@ -10,6 +10,9 @@ class zombie_parent;
 /// From a bite to the end of the match: wounds, lying downed, being revived, bleeding out, and the final death.
 class player_health {
 public:
+    /// The first of the player's timer slots are these.
+    enum slot { back_on_feet, death_screen, slot_count };
+
     explicit player_health(player& owner) : owner_(owner) {}
 
     void touched_by(zombie_parent& biter);
@@ -18,11 +21,15 @@ public:
     /// The same, with a cry.
     void wound_aloud(double damage);
     /// He is on his feet again, in full health, in the next frame.
-    void revive() { revive_due_ = true; }
+    void revive();
     void go_down();
     /// Fills the health of a player who is on his feet.
     void heal();
 
+    void on_timer(int slot);
+    /// In every frame in which play runs.
+    void check_for_death();
+    /// In every frame.
     void step();
     /// The revive and the bleed-out go on as they are drawn, also while play is paused.
     void draw_player_dying(engine::canvas& canvas);
@@ -46,9 +53,7 @@ private:
 
     player& owner_;
     double reva = 0;  ///< The revive's progress, from 0 to 100. It is kept when a revive breaks off.
-    bool revive_due_ = false;
     bool revive_used = false;
-    int frames_dead_ = 0;
     bool ask_name = false;
     double score = 0;  ///< What the name is asked for.
 };
