@@ -63,10 +63,10 @@ TEST_F(sticks, floating_ones_appear_under_the_fingers_and_go_with_them) {
     release(0);
     run();
 
-    press({200, 200}, 0);
+    press({80, 200}, 0);
     press({300, 200}, 1);
     run();
-    input.move_pointer(0, {240, 200});
+    input.move_pointer(0, {120, 200});
     input.move_pointer(1, {300.5, 150});
     run(5);
     EXPECT_EQ(hero().position.x, start.x + 20);

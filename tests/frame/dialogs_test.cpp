@@ -41,6 +41,7 @@ protected:
         run();
         user();
         const dialog_answer answer = caller.answer;
+        run();
         EXPECT_EQ(game().paused(), answer == none);
         game().remove_all<asker>();
         close_dialog(game());
@@ -122,6 +123,25 @@ TEST_F(dialogs, are_not_answered_by_the_press_that_opened_them) {
     EXPECT_TRUE(game().paused()) << "the pause menu";
     tap(key::backspace);
     EXPECT_FALSE(game().paused());
+}
+
+TEST_F(dialogs, stay_for_a_frame_after_the_answer_where_nobody_closes_them) {
+    begin();
+    const auto frames_to_close = [this] {
+        input.set_key(key::backspace, true);
+        int frames = 0;
+        for (; game().paused() && frames < 5; ++frames) run();
+        input.set_key(key::backspace, false);
+        run();
+        return frames;
+    };
+    for (const auto& [open, frames] : {std::pair{tell, 1}, {one_of_three, 1}, {yes_or_no, 2}, {how_many, 2}}) {
+        game().create<asker>({}, open);
+        run();
+        EXPECT_EQ(frames_to_close(), frames);
+    }
+    tell(game());
+    EXPECT_EQ(frames_to_close(), 2) << "opened by a single call";
 }
 
 TEST_F(dialogs, let_the_keys_only_type_while_the_text_box_is_open) {

@@ -114,7 +114,8 @@ TEST_F(layout_editor, a_move_snaps_to_the_grid_and_is_kept_only_by_save) {
 TEST_F(layout_editor, a_button_stays_on_the_screen_and_reset_stores_the_defaults_at_once) {
     drag_grenade({-90, 60});
     click(save);
-    tap(key::backspace);
+    click(view_centre + vec2{0, 65});
+    run();
     EXPECT_EQ(stored_grenade(), (vec2{0, 64}));
 
     click(reset);

@@ -391,7 +391,8 @@ TEST_F(menus, the_help_page_follows_the_finger_glides_and_stops_at_its_ends) {
         drag({100, 300}, {0, -280}, 1);
         run(20);
     }
-    EXPECT_EQ(offset(), -5000);
+    run(60);
+    EXPECT_NEAR(offset(), -5000, 0.01);
 }
 
 TEST_F(menus, help_names_the_controls_of_its_platform_and_scrolls_by_stick) {

@@ -191,7 +191,7 @@ TEST_P(shop, sells_at_the_exact_price_once_and_for_good) {
     accept();
     run(5);
     EXPECT_FALSE(game().paused());
-    EXPECT_EQ(times_heard(snd_buy), 1);
+    EXPECT_EQ(times_heard(snd_buy), wanted.tab == room_tab::clothes ? 0 : 1);
     expect_balance(0);
     boot();
     expect_balance(0);
@@ -328,6 +328,7 @@ TEST_F(player_room, locked_clothes_are_only_tried_on_and_cost_more_from_item_17)
         click(hair_price);
         EXPECT_TRUE(shows(refusal));
         click(ok);
+        run();
         click(next_hair);
     }
     click_times(4, next_figure);

@@ -177,12 +177,12 @@ protected:
 
 TEST_F(death_screen, retries_at_a_click_and_asks_before_it_quits) {
     begin();
-    press({176, 280});
     die();
-    release();
+    press({176, 280});
     run(2);
-    ASSERT_TRUE(hero().health.died) << "letting go of the trigger presses nothing";
-    click({176, 280});
+    ASSERT_TRUE(hero().health.died) << "the press alone does nothing";
+    release();
+    run();
     EXPECT_EQ(hero().hp, 10);
 
     die();
@@ -193,6 +193,17 @@ TEST_F(death_screen, retries_at_a_click_and_asks_before_it_quits) {
         click(view_centre + vec2{answer, 45});
     }
     EXPECT_EQ(game().room(), room_startup);
+}
+
+TEST_F(death_screen, holds_a_player_whom_a_cheat_has_raised) {
+    input.connect_pad(0, true);
+    begin();
+    die();
+    type("risefromdus");
+    input.left_stick(0) = {1, 0};
+    run(5);
+    EXPECT_EQ(hero().hp, 10);
+    EXPECT_EQ(hero().position.x, start.x);
 }
 
 TEST_F(death_screen, takes_the_gamepad_and_does_not_ask_again_for_the_press_that_said_no) {
