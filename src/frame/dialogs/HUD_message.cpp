@@ -172,7 +172,7 @@ void HUD_message::draw(canvas& canvas) {
 
     canvas.cover_view(colours::black, dimming);
     canvas.sprite(request_->picture ? request_->picture : spr_dialog_panel, 0, view().centre());
-    text_shadowed(canvas, request_->text, view().centre() + text_place,
+    text_shadowed(canvas, request_->message_string, view().centre() + text_place,
                   {.font = font0, .scale = uniform(text_scale), .max_width = text_width / text_scale});
     draw_field(canvas);
     if (!request_->picture) draw_buttons(canvas);

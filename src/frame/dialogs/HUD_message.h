@@ -16,7 +16,7 @@ enum class button_face { focus, blank, yes, no, save, reset, back, ok, resume, r
 
 struct dialog_request {
     dialog_kind kind{};
-    std::string text{};
+    std::string message_string{};
     sprite_id picture{};
     int max_amount = 0;
 };

@@ -14,24 +14,24 @@ dialog_answer ask(game& game, const dialog_request& request) {
 }  // namespace
 
 dialog_answer dialog_message(game& game, std::string_view text, sprite_id picture) {
-    return ask(game, {.kind = dialog_kind::message, .text = std::string(text), .picture = picture});
+    return ask(game, {.kind = dialog_kind::message, .message_string = std::string(text), .picture = picture});
 }
 
 dialog_answer dialog_question(game& game, std::string_view text) {
-    return ask(game, {.kind = dialog_kind::question, .text = std::string(text)});
+    return ask(game, {.kind = dialog_kind::question, .message_string = std::string(text)});
 }
 
 dialog_answer dialog_question_ext(game& game, std::string_view text) {
-    return ask(game, {.kind = dialog_kind::three_buttons, .text = std::string(text)});
+    return ask(game, {.kind = dialog_kind::three_buttons, .message_string = std::string(text)});
 }
 
 dialog_answer dialog_amount(game& game, std::string_view text, int max_amount) {
-    return ask(game, {.kind = dialog_kind::amount, .text = std::string(text), .max_amount = max_amount});
+    return ask(game, {.kind = dialog_kind::amount, .message_string = std::string(text), .max_amount = max_amount});
 }
 
 dialog_answer dialog_string(game& game, std::string_view prompt, std::string_view preset) {
     if (game.on(platform_kind::desktop)) {
-        return ask(game, {.kind = dialog_kind::text_input, .text = std::string(prompt)});
+        return ask(game, {.kind = dialog_kind::text_input, .message_string = std::string(prompt)});
     }
     game.dialog.string_val = game.device().prompt_text(prompt, preset);
     return dialog_answer::second;

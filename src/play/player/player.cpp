@@ -68,7 +68,8 @@ void player::on_create() {
     arm(store_shooting, shooting_store_period);
 
     match().flyingheads = flying_heads_setting(game());
-    if (claim_quick_save(game())) {
+    const bool game_continue = claim_quick_save(game());
+    if (game_continue) {
         arm(restore_quick_save, quick_save_delay);
     } else if (on(platform_kind::console)) {
         dialog_message(game(), "", spr_gamepad_controller);
@@ -185,10 +186,11 @@ void player::player_moving() {
     const double pace = walking_pace();
     const bool goes_right = wanted.right && free_at({pace, 0});
     const bool goes_left = wanted.left && free_at({-pace, 0});
-    if (goes_right != goes_left) position.x += goes_right ? pace : -pace;
+    const double moving_speed = (goes_right ? pace : 0) - (goes_left ? pace : 0);
+    position.x += moving_speed;
     if (wanted.jump && !airborne && free_at()) set_vspeed(-jump_speed);
 
-    const bool walks = goes_right != goes_left;
+    const bool walks = moving_speed != 0;
     const bool strides = walks && one<virtual_move_tatti>().visible;
     if (walks && !airborne) sound_footstep();
     frame_speed = strides ? walk_play_speed : 0;
