@@ -7,6 +7,7 @@
 
 #include "baked/fonts.h"
 #include "platform/desktop/text_prompt.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -14,49 +15,12 @@ using namespace engine;
 
 constexpr platform::popup_fonts fonts{gravewick::namefont, gravewick::mainosfont};
 
-class virtual_pad {
-public:
-    explicit virtual_pad(Uint16 product) {
-        SDL_VirtualJoystickDesc description{};
-        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        description.naxes = SDL_CONTROLLER_AXIS_MAX;
-        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        description.vendor_id = 1;
-        description.product_id = product;
-        description.userdata = this;
-        description.Rumble = [](void* self, Uint16 heavy, Uint16 /*light*/) {
-            static_cast<virtual_pad*>(self)->heavy_motor = heavy;
-            return 0;
-        };
-        stick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description));
-        tilt(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
-    }
-    virtual_pad(const virtual_pad&) = delete;
-    ~virtual_pad() {
-        const SDL_JoystickID id = SDL_JoystickInstanceID(stick_);
-        SDL_JoystickClose(stick_);
-        for (int device = 0; device < SDL_NumJoysticks(); ++device) {
-            if (SDL_JoystickGetDeviceInstanceID(device) == id) SDL_JoystickDetachVirtual(device);
-        }
-    }
-
-    void press(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(stick_, button, down); }
-    void tilt(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(stick_, axis, value); }
-
-    Uint16 heavy_motor = 0;
-
-private:
-    SDL_Joystick* stick_;
-};
-
 /// A window of 1160x640: the view at twice its size, with a bar of 100 on each side.
 class hosting : public testing::Test {
 protected:
     hosting() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0001/0x0001,0x0001/0x0002");
+        virtual_pad::shut_out_real_pads();
         host.emplace(platform::host_settings{{"test", {480, 320}, {1160, 640}}, platform::default_asset_dir(), fonts});
         host->input().look_for_gamepads();
         poll();
