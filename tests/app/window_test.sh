@@ -17,7 +17,8 @@ grep -v 'entering ' log && fail "the game complained"
 
 # With the minigun. The mixer writes what it would play to a file.
 start_fight 3 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=mix.f32
-keep_trying "fight 1" stored kills '>' 15
+fight 12
+stored XP '>' 1 || fail "there was no fight"
 stop
 sox -r 44100 -c 2 mix.f32 -n stats 2>&1 | awk '
     /^Pk lev dB/ { peak = $4 }

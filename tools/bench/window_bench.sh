@@ -30,7 +30,7 @@ start_fight 8 LD_PRELOAD="$probe"
 before=$(wc -l <log)
 fight 30
 tail -n "+$before" log | grep '^frame ' >frames
-stored kills '>' 0 || fail "there was no fight"
+stored XP '>' 1 || fail "there was no fight"
 [[ -z ${SCREENSHOT:-} ]] || import -window root "$SCREENSHOT"
 report "round 30: pictures a second" "$(awk 'NR == 1 { t = $2 } END { print (NR - 1) / ($2 - t) }' frames)" "" '>=29.9'
 report "round 30: time between pictures, p99" "$(awk 'NR > 1 { print 1000 * ($2 - t) } { t = $2 }' frames | percentile 0.99)" ms

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <SDL_image.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -15,6 +16,13 @@ namespace {
 
 /// A decoded page takes 16 MB until it is uploaded.
 constexpr std::size_t pages_decoded_at_once = 4;
+
+/// Left to itself, the allocator learns to keep blocks the size of a page: some for every thread that has decoded one.
+void have_large_blocks_given_back() {
+    constexpr int large_block = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, large_block);
+    ::mallopt(M_TRIM_THRESHOLD, 4 * large_block);
+}
 
 atlas_frame read_frame(const nlohmann::json& entry, double resolution) {
     if (entry.empty()) return {};
@@ -28,6 +36,7 @@ atlas_frame read_frame(const nlohmann::json& entry, double resolution) {
 atlas::atlas(SDL_Renderer& device, std::filesystem::path asset_dir) : device_(device), folder_(std::move(asset_dir)) {
     // Here, because the decoding threads would otherwise race to do it.
     if (IMG_Init(IMG_INIT_PNG) == 0) fail_to("start the picture decoder");
+    have_large_blocks_given_back();
     read_index(folder_ / "atlas.json");
 }
 

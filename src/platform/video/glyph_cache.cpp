@@ -5,14 +5,24 @@
 namespace platform {
 namespace {
 
-constexpr int page_size = 2048;
+constexpr int first_page_size = 512;
+constexpr int largest_page_size = 2048;
 /// Clear texels round each glyph: one for its edge to fade into, one to keep the filter off its neighbours.
 constexpr int margin = 2;
 
 }  // namespace
 
-glyph_cache::glyph_cache(SDL_Renderer& device, quad_batch& batch)
-    : batch_(batch), page_(make_texture(device, SDL_PIXELFORMAT_RGBA32, page_size, page_size)) {}
+glyph_cache::glyph_cache(SDL_Renderer& device, quad_batch& batch) : device_(device), batch_(batch) { start_afresh(); }
+
+void glyph_cache::start_afresh() {
+    batch_.flush();
+    glyphs_.clear();
+    next_ = {};
+    row_height_ = 0;
+    if (page_size_ == largest_page_size) return;
+    page_size_ = std::max(first_page_size, 2 * page_size_);
+    page_ = make_texture(device_, SDL_PIXELFORMAT_RGBA32, page_size_, page_size_);
+}
 
 glyph glyph_cache::find(const glyph_key& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
@@ -33,21 +43,17 @@ glyph glyph_cache::store(const glyph_bitmap& bitmap) {
 
     const vec2 size{static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     const vec2 corner{static_cast<double>(slot.x + margin), static_cast<double>(slot.y + margin)};
-    return {{page_.get(), rect::at(corner / page_size, size / page_size).grown(1.0 / page_size)},
+    return {{page_.get(), rect::at(corner / page_size_, size / page_size_).grown(1.0 / page_size_)},
             rect::at(bitmap.corner, size).grown(1)};
 }
 
 SDL_Rect glyph_cache::reserve(int width, int height) {
-    if (next_.x + width > page_size) {
+    if (next_.x + width > page_size_) {
         next_ = {0, next_.y + row_height_};
         row_height_ = 0;
     }
-    if (next_.y + height > page_size) {
-        batch_.flush();
-        glyphs_.clear();
-        next_ = {};
-        row_height_ = 0;
-    }
+    if (next_.y + height > page_size_) start_afresh();
+    while (std::max(width, height) > page_size_ && page_size_ < largest_page_size) start_afresh();
     const SDL_Rect slot{next_.x, next_.y, width, height};
     next_.x += width;
     row_height_ = std::max(row_height_, height);

@@ -22,7 +22,7 @@ struct glyph {
     rect box{};  ///< In texels, relative to the pen; empty for a blank.
 };
 
-/// The glyphs in use, in rows on one texture. When that is full it starts afresh.
+/// The glyphs in use, in rows on one texture. When that is full it starts afresh, on a larger one up to a limit.
 class glyph_cache {
 public:
     /// `batch` is flushed before a glyph that it may hold is overwritten.
@@ -31,11 +31,14 @@ public:
     glyph find(const glyph_key& key);
 
 private:
+    void start_afresh();
     glyph store(const glyph_bitmap& bitmap);
     SDL_Rect reserve(int width, int height);
 
+    SDL_Renderer& device_;
     quad_batch& batch_;
     texture_ptr page_;
+    int page_size_ = 0;
     std::map<glyph_key, glyph> glyphs_;
     SDL_Point next_{};
     int row_height_ = 0;
