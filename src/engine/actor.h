@@ -57,7 +57,7 @@ protected:
     }
 
     /// Calls `handler(partner)` for each instance of the kind that this one overlaps. Of fixtures it meets one at most,
-    /// and one that is solid first puts it back where the frame began.
+    /// a solid one before any other, and that first puts it back where the frame began.
     template <object_kind T, class Handler>
     void on_contact(const Handler& handler) {
         if (this->removed()) return;
@@ -65,6 +65,10 @@ protected:
         if constexpr (std::derived_from<T, fixture>) {
             T* partner = stage().template overlapping<T>(this->box(), self);
             if (!partner) return;
+            if (!partner->is_solid) {
+                T* firmer = stage().template overlapping<T>(this->box(), [](const T& each) { return each.is_solid; });
+                if (firmer) partner = firmer;
+            }
             if (partner->is_solid) this->position = this->previous;
             handler(*partner);
         } else {

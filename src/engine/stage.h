@@ -147,6 +147,10 @@ public:
     /// Whether the straight line passes through an instance of any of these kinds.
     template <object_kind... Kinds>
     bool line_meets(vec2 from, vec2 to) {
+        // Origins lie on grid lines, and nobody sees through the seam between two blocks of one wall.
+        constexpr vec2 off_the_seam = uniform(-1e-3);
+        from += off_the_seam;
+        to += off_the_seam;
         const auto crossed = [&](const instance& each) { return crosses(from, to, each.box()); };
         return (overlapping<Kinds>(rect::spanning(from, to), crossed) || ...);
     }

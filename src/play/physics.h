@@ -38,6 +38,21 @@ inline bool land(instance& body, double longest_drop = 4) {
     return onto_floor;
 }
 
+/// The same for a walker whose move to `wanted_x` was taken back. One who only brushed the corner of a ledge in his
+/// fall steps onto it or slips past it, where he would otherwise hang in the air for as long as he pushes on.
+inline bool land_walker(instance& body, double wanted_x, double longest_drop = 4) {
+    const double falling = body.vspeed();
+    if (land(body, longest_drop)) return true;
+    if (falling <= 0) return false;
+    if (body.free_at({wanted_x - body.position.x, 0})) {
+        body.position.x = wanted_x;
+    } else {
+        body.position.y += falling;
+        body.set_vspeed(falling);
+    }
+    return false;
+}
+
 /// Back the way it came, at half the speed.
 inline void rebound(instance& body) { body.launch(body.direction() + 180, body.speed() / 2); }
 

@@ -229,8 +229,8 @@ void player::on_outside_room() {
 }
 
 void player::collide() {
-    on_contact<solid_parent>([this](solid_parent&) {
-        if (!land(*this)) return;
+    on_contact<solid_parent>([this, wanted_x = position.x](solid_parent&) {
+        if (!land_walker(*this, wanted_x)) return;
         play_vibration(game(), haptic::pulse);
         raise_dust(game(), position);
     });

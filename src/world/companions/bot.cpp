@@ -99,8 +99,8 @@ void bot::collide() {
     on_contact<jumper>([this](jumper& pad) { steering.step_on(pad); });
     on_contact<fridge>([this](fridge& lucky_dip) { try_fridge(lucky_dip); });
     on_contact<player_solid>([this](player_solid&) { land(*this, fastest_fall + 1); });
-    on_contact<solid_parent>([this](solid_parent&) {
-        if (land(*this)) raise_dust(game(), position);
+    on_contact<solid_parent>([this, wanted_x = position.x](solid_parent&) {
+        if (land_walker(*this, wanted_x)) raise_dust(game(), position);
     });
     on_contact<bot>([this](bot& other) { rescue.touched_by(other); });
     on_contact<player>([this](player& hero) { rescue.touched_by(hero); });

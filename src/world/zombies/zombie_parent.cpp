@@ -13,6 +13,7 @@
 #include "world/objects/spaceshot.h"
 #include "world/terrain.h"
 #include "world/waves/spawners.h"
+#include "world/zombies/way_in.h"
 
 namespace gravewick {
 namespace {
@@ -23,6 +24,7 @@ constexpr int measure_period = 12;
 
 constexpr double frost_slowing = 1.5;
 constexpr double step_height = 8;
+constexpr double cramped_step_height = 2;
 constexpr double wall_reach = 5;
 constexpr double catch_up_margin = 100;
 constexpr double catch_up_speed = 10;
@@ -30,6 +32,8 @@ constexpr double catch_up_speed = 10;
 constexpr double stuck_radius = 20;
 constexpr double lost_distance = 500;
 constexpr double near_spot = 60;
+constexpr int astray_after = 25 * frames_per_second;
+constexpr int time_per_approach = 10 * frames_per_second;
 
 constexpr double head_hit_damage = 2;
 constexpr double perk_head_hit_damage = 3;
@@ -85,7 +89,7 @@ void zombie_parent::on_timer(int slot) {
             one<player>().health.being_attacked = false;
             break;
         case wander:
-            if (!in_view()) dir = random().one_of({zombie_dir::left, zombie_dir::right});
+            if (!in_view() && !is_astray()) dir = random().one_of({zombie_dir::left, zombie_dir::right});
             arm(wander, wander_period);
             break;
         case measure:
@@ -121,7 +125,22 @@ void zombie_parent::move_to_spawn_spot_near_player() {
     if (in_view() || !spot) return;
     const bool in_room = rect::at({}, game().room()->size).contains(position);
     const bool well_placed = spot == entrance_nearest(game(), position) || distance(box(), spot->position) <= near_spot;
-    if (!in_room || (!well_placed && !view().contains(spot->position))) place_at(spot->position);
+    if (!in_room || (!well_placed && !is_astray() && !view().contains(spot->position))) place_at(spot->position);
+}
+
+bool zombie_parent::is_astray() const { return frames_unseen >= astray_after; }
+
+/// The spot nearest the player may lie on another storey, with no way from there to him. So that no round waits for
+/// ever, one that has not seen him for long is put just out of sight on his own floor, on each side in turn.
+void zombie_parent::search() {
+    if (++frames_unseen < astray_after + time_per_approach || in_view()) return;
+    frames_unseen = astray_after;
+    approach_side = -approach_side;
+    if (const std::optional<way_in> way = find_way_in(game(), *body, one<player>().position, approach_side)) {
+        place_at(way->place);
+        set_vspeed(0);
+        turn_toward(position.x + way->heading);
+    }
 }
 
 void zombie_parent::on_outside_room() {
@@ -139,9 +158,12 @@ void zombie_parent::walk() {
 /// Backs off by the step that it is about to take, so it rises up the side of the block.
 void zombie_parent::climb_steps(double reach) {
     for (const double way : {1, -1}) {
-        const vec2 heave{-way * speedi, -step_height};
-        const bool blocked = meets<climb_solid>({way * reach, 0}) && hspeed() * way > 0;
-        if (blocked && !meets<solid_parent>({0, heave.y})) position += heave;
+        if (hspeed() * way <= 0 || !meets<climb_solid>({way * reach, 0})) continue;
+        const bool low_ceiling = meets<solid_parent>({0, -step_height});
+        const vec2 heave{-way * speedi, low_ceiling ? -cramped_step_height : -step_height};
+        if (low_ceiling && meets<solid_parent>({0, heave.y})) continue;
+        if (low_ceiling) set_vspeed(0);
+        position += heave;
     }
 }
 
@@ -170,7 +192,8 @@ void zombie_parent::adjust_pace() {
 }
 
 void zombie_parent::collide() {
-    on_contact<solid_parent>([this](solid_parent&) { land(*this, fastest_fall + 1); });
+    on_contact<solid_parent>(
+        [this, wanted_x = position.x](solid_parent&) { land_walker(*this, wanted_x, fastest_fall + 1); });
     on_contact<jumper>([this](const jumper& pad) {
         if (pad.launches_pursuers()) set_vspeed(-(pad.powerr + 1));
     });

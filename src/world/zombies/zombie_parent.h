@@ -66,9 +66,10 @@ protected:
     void climb_steps(double reach);
     template <class... Blinds>
     void chase() {
-        if (!is_lured() && target().is_up() && line_clear_of<Blinds...>(target().position)) {
-            turn_toward(target().position.x);
-        }
+        if (is_lured() || !target().is_up()) return;
+        if (!line_clear_of<Blinds...>(target().position)) return search();
+        if (in_view()) frames_unseen = 0;
+        turn_toward(target().position.x);
     }
     bool is_lured() const;
     void turn_at_walls();
@@ -108,9 +109,13 @@ protected:
 private:
     void pick_target();
     void relocate_if_lost();
+    void search();
+    bool is_astray() const;
     void count_blast_kill();
 
     handle<ally_parent> enemy;
+    int frames_unseen = 0;  ///< Of searching, since it last faced its target on the screen.
+    double approach_side = 1;
 };
 
 }  // namespace gravewick

@@ -93,20 +93,18 @@ private:
     }
 
     intent fight(const zombie_parent* victim) {
-        intent wanted = handle_weapon(game_, slot_to_hold(), victim);
-        if (victim && clock_ >= next_grenade_ && worth_a_grenade(game_, *victim)) {
-            wanted.fire = false;
-            if (!game_.one<handgun>().playing()) {
-                wanted.press = action::grenade;
-                next_grenade_ = clock_ + grenade_period;
-            }
+        const bool throws = game_.one<handgun>().throws.shows();
+        if (throws) next_grenade_ = clock_ + grenade_period;
+        if (victim && (throws || (clock_ >= next_grenade_ && worth_a_grenade(game_, *victim)))) {
+            return lob_grenade(game_, *victim);
         }
-        return wanted;
+        return handle_weapon(game_, slot_to_hold(), victim);
     }
 
     intent move(const autoplayer& orders, const zombie_parent* victim) {
         if (orders.destination) return orders.destination->overlaps(hero_->box()) ? intent{} : travel();
         if (!orders.roams) return {};
+        if (const std::optional<intent> flight = flee_grenade(game_)) return *flight;
         const auto& hands = game_.one<handgun>();
         if (at_errand()) {
             const bool ready = errand_->uses && (!errand_->holding || hands.usedslot == slot_to_hold());
@@ -116,7 +114,7 @@ private:
         const bool free_to_go = errand_ && !(victim && (hunts || is_pressing(game_, *victim)));
         if (free_to_go || (errand_ && legs_.in_mid_air())) return travel();
         if (!victim) return step_off_lift();
-        if (hands.uses_ammo()) return {.walk = hero_->immortal ? 0 : keep_distance(game_, *victim)};
+        if (hands.uses_ammo()) return hero_->immortal ? intent{} : keep_distance(game_, *victim);
         return charge(*victim);
     }
 

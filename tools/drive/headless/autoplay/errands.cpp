@@ -23,7 +23,8 @@ constexpr int fridge_price = 300;
 constexpr int upgrade_price = 1500;
 constexpr int rounds_between_fridges = 6;
 constexpr int ammunition_money = 200;  ///< Kept back from doors and luxuries.
-constexpr double short_walk = 150;     ///< In frames; what lies about does not wait for long.
+constexpr int ample_rounds = 60;
+constexpr double short_walk = 150;  ///< In frames; what lies about does not wait for long.
 
 /// Best first.
 constexpr std::array wall_guns{weapon_id::ak47, weapon_id::famas,   weapon_id::uzi,
@@ -84,8 +85,10 @@ std::optional<errand> arm_himself(prospects& around, const handgun& hands) {
     if (!hands.slot2.empty() && !hands.carries(weapon_id::chainsaw)) {
         if (auto found = around.wall_weapon(weapon_id::chainsaw, weapon_slot::first)) return found;
     }
+    const bool has_a_treasure = hands.slot2.upgraded || std::ranges::count(wall_guns, hands.slot2.id) == 0;
     for (const weapon_id id : wall_guns) {
-        if (auto found = runs_low ? around.wall_weapon(id, weapon_slot::second) : std::nullopt) return found;
+        if (!runs_low && (has_a_treasure || id == hands.slot2.id)) break;
+        if (auto found = around.wall_weapon(id, weapon_slot::second)) return found;
     }
     return std::nullopt;
 }
@@ -94,7 +97,7 @@ std::optional<errand> spend_savings(prospects& around, game& game, bool fancies_
     const auto& hands = game.one<handgun>();
     if (hands.slot2.empty()) return std::nullopt;
     const auto luxury = [](int price) { return errand{.price = price, .uses = true, .holding = weapon_slot::second}; };
-    const double savings = game.match.money - (hands.carries(weapon_id::chainsaw) ? 0 : ammunition_money);
+    const double savings = game.match.money - (rounds_for(hands, hands.slot2) < ample_rounds ? ammunition_money : 0);
 
     if (savings >= upgrade_price && !hands.slot2.upgraded && hands.slot2.has_upgraded_form()) {
         if (auto found = around.nearest<upgrade_machine>(luxury(upgrade_price))) return found;

@@ -86,8 +86,9 @@ body_state foresight::next_frame(body_state body, int way, bool jump) const {
     body.position = {std::max(map_left_limit, walked(from, way)), from.y + body.vspeed};
 
     if (!free_at(body.position)) {
-        const fixture* floor = body.vspeed > 0 ? wall_at(from + vec2{0, body.vspeed}) : nullptr;
-        body = {from};
+        const bool falls = body.vspeed > 0;
+        const fixture* floor = falls ? wall_at(from + vec2{0, body.vspeed}) : nullptr;
+        body = {{falls && !floor ? body.position.x : from.x, from.y}};
         if (floor) body.position.y += std::clamp(floor->box().top - walker_body.bottom - from.y, 0.0, landing_drop);
     }
     if (const jumper* pad = launcher_at(body.position)) body.vspeed = -pad->powerr;

@@ -34,6 +34,7 @@ std::optional<int> navigator::here() {
 void navigator::head_for(const rect& goal, const allowance& may) {
     goal_ = goal;
     may_ = may;
+    closing_in_ = false;
     to_goal_ = map_.to(map_.places_beside(goal), may);
 }
 
@@ -50,7 +51,8 @@ std::optional<intent> navigator::steer() {
         return carry_on();
     }
     under_way_.reset();
-    if (distance_from(place) == 0) return close_in();
+    if (place) closing_in_ = distance_from(place) == 0;
+    if (closing_in_) return close_in();
 
     const choice best = best_choice();
     if (best.length == route_map::unreachable) return in_mid_air() ? std::optional(intent{}) : std::nullopt;

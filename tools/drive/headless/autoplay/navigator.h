@@ -51,6 +51,7 @@ private:
     allowance may_;
     route_map::distances to_goal_;
     std::optional<undertaking> under_way_;
+    bool closing_in_ = false;  ///< He last stood beside the goal.
 };
 
 }  // namespace drive

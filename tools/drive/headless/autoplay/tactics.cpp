@@ -1,6 +1,7 @@
 #include "drive/headless/autoplay/tactics.h"
 
 #include "play/player/player.h"
+#include "play/projectiles/grenade.h"
 #include "world/terrain.h"
 
 namespace drive {
@@ -20,8 +21,12 @@ constexpr double look_ahead = 24;
 
 constexpr int crowd_size = 4;
 constexpr double crowd_radius = 60;
+constexpr double lob_angle = 20;
+constexpr double blast_clearance = 110;
 
 vec2 head_of(const zombie_parent& victim) { return {victim.position.x, victim.box().top + crown_to_brow}; }
+
+bool is_aimed(const handgun& hands, double aim) { return std::abs(turn_between(hands.angle, aim)) < aim_tolerance; }
 
 double range_of(const handgun& hands) {
     if (!hands.uses_ammo()) return blade_range;
@@ -70,9 +75,8 @@ intent handle_weapon(game& game, weapon_slot slot, const zombie_parent* victim) 
     if (slot != hands.usedslot) {
         if (at_rest) wanted.press = action_for(slot);
     } else if (victim) {
-        const bool on_target = std::abs(turn_between(hands.angle, *wanted.aim)) < aim_tolerance;
         const double away = distance(hands.position, victim->position);
-        wanted.fire = away < blade_range || (on_target && away < range_of(hands));
+        wanted.fire = away < blade_range || (is_aimed(hands, *wanted.aim) && away < range_of(hands));
     } else if (at_rest && hands.uses_ammo() && hands.row().reload.manual && hands.ammo.can_load(hands.weapon.id)) {
         if (hands.cur_w_bul() <= hands.row().ammo.size / 2) wanted.press = action::reload;
     }
@@ -89,21 +93,38 @@ bool worth_a_grenade(game& game, const zombie_parent& victim) {
     return crowd >= crowd_size || victim.is_boss();
 }
 
+intent lob_grenade(game& game, const zombie_parent& victim) {
+    const auto& hands = game.one<handgun>();
+    const double lob = victim.position.x > hands.position.x ? lob_angle : 180 - lob_angle;
+    const bool ready = !hands.playing() && !hands.throws.shows() && is_aimed(hands, lob);
+    return {.aim = lob, .press = ready ? action::grenade : action::none};
+}
+
+std::optional<intent> flee_grenade(game& game) {
+    const auto& hero = game.one<player>();
+    const auto* danger = game.nearest<grenade>(hero.position);
+    if (!danger || hero.immortal || distance(danger->position, hero.position) > blast_clearance) return std::nullopt;
+    const int away = danger->position.x > hero.position.x ? -1 : 1;
+    return intent{.walk = away, .jump = !hero.free_at({away * look_ahead, 0})};
+}
+
 bool is_pressing(game& game, const zombie_parent& victim) {
     const auto& hero = game.one<player>();
     const bool armed = game.one<handgun>().uses_ammo();
     return !hero.immortal && armed && distance(hero.position, victim.position) < pressing_distance;
 }
 
-int keep_distance(game& game, const zombie_parent& victim) {
+intent keep_distance(game& game, const zombie_parent& victim) {
     const auto& hero = game.one<player>();
-    if (distance(hero.position, victim.position) > safe_distance) return 0;
+    if (distance(hero.position, victim.position) > safe_distance) return {};
     const int away = victim.position.x > hero.position.x ? -1 : 1;
-    const bool floor_goes_on = !hero.free_at({away * look_ahead, terrain_cell + 1});
+    const bool floor_goes_on = !hero.free_at({away * look_ahead, 2 * terrain_cell + 1});
     const auto is_another = [&](const zombie_parent& each) { return &each != &victim; };
     const bool runs_into_another =
         game.overlapping<zombie_parent>(hero.box().moved({away * look_ahead, 0}), is_another);
-    return floor_goes_on && !runs_into_another ? away : 0;
+    if (!floor_goes_on || runs_into_another) return {};
+    const bool at_a_step = !hero.free_at({away * look_ahead, 0}) && hero.free_at({away * look_ahead, -terrain_cell});
+    return {.walk = away, .jump = at_a_step};
 }
 
 }  // namespace drive

@@ -20,10 +20,13 @@ gravewick::weapon_slot best_slot(const gravewick::handgun& hands);
 intent handle_weapon(gravewick::game& game, gravewick::weapon_slot slot, const gravewick::zombie_parent* victim);
 /// Whether a crowd stands where a grenade would reach it and spare him.
 bool worth_a_grenade(gravewick::game& game, const gravewick::zombie_parent& victim);
+intent lob_grenade(gravewick::game& game, const gravewick::zombie_parent& victim);
+/// Nothing unless one lies near him.
+std::optional<intent> flee_grenade(gravewick::game& game);
 
 /// Whether he had better attend to it than to an errand.
 bool is_pressing(gravewick::game& game, const gravewick::zombie_parent& victim);
-/// The way to back off in, as long as the floor lasts.
-int keep_distance(gravewick::game& game, const gravewick::zombie_parent& victim);
+/// Backs off, as long as the floor lasts.
+intent keep_distance(gravewick::game& game, const gravewick::zombie_parent& victim);
 
 }  // namespace drive
