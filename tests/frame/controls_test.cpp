@@ -145,6 +145,15 @@ TEST_F(cheating, each_code_acts_once_and_none_of_its_letters_does_anything_else)
     EXPECT_EQ(times_heard(snd_cheat), 5);
 }
 
+TEST_F(cheating, several_letters_in_one_frame_open_no_inventory) {
+    begin();
+    type("fullc");
+    for (const key letter : {key::l, key::i, key::p}) input.set_key(letter, true);
+    input.type("lip");
+    run();
+    EXPECT_FALSE(game().paused());
+}
+
 TEST_F(cheating, is_for_the_desktop_alone) {
     boot(platform_kind::touch);
     begin();

@@ -167,6 +167,14 @@ TEST_F(dialogs, use_the_platforms_prompt_off_the_desktop) {
     EXPECT_EQ(game().dialog.string_val, "Ann");
 }
 
+TEST_F(dialogs, close_when_nobody_waits_for_the_answer_any_more) {
+    begin();
+    dialog_question(game(), "Are you sure?");
+    EXPECT_TRUE(game().paused());
+    run(3);
+    EXPECT_FALSE(game().paused());
+}
+
 TEST_F(dialogs, take_turns_when_two_are_asked_at_once) {
     begin();
     const auto& caller = game().create<asker>({}, yes_or_no);

@@ -123,6 +123,15 @@ TEST_F(gamepads, a_pad_lost_in_a_match_pauses_it_until_one_has_been_back_for_ten
     EXPECT_EQ(game().controller, 3);
 }
 
+TEST_F(gamepads, are_watched_even_for_someone_who_leaves_the_main_menu_at_once) {
+    boot(platform_kind::console);
+    visit(room_player);
+    run(10);
+    input.connect_pad(0, false);
+    run(2);
+    EXPECT_TRUE(asks_for_pad());
+}
+
 TEST_F(gamepads, the_console_binds_the_first_pad_and_the_desktop_the_last_without_ever_asking) {
     input.connect_pad(1, true);
     input.connect_pad(3, true);

@@ -55,12 +55,14 @@ void cheats(game& game) {
 bool continues_cheat_code(game& game, char letter) {
     // One letter before it, such as the R of a reload, is too likely to be chance.
     constexpr std::size_t shortest_lead = 2;
-    std::string_view before = game.input().typed();
-    if (before.ends_with(letter)) before.remove_suffix(1);
-    return game.on(platform_kind::desktop) && std::ranges::any_of(codes, [&](const cheat& each) {
-               const std::size_t at = each.code.find(letter, shortest_lead);
-               return at != std::string_view::npos && before.ends_with(each.code.substr(0, at));
-           });
+    if (!game.on(platform_kind::desktop)) return false;
+    for (const cheat& each : codes) {
+        // The letters after it may have come in the same frame.
+        for (std::size_t length = each.code.find(letter, shortest_lead); length <= each.code.size(); ++length) {
+            if (game.input().typed().ends_with(each.code.substr(0, length))) return true;
+        }
+    }
+    return false;
 }
 
 void keep_immortal(game& game) {

@@ -118,7 +118,8 @@ void fingers::work_touch_screen(const intent& wanted, game& game, input_recorder
     const auto& hands = game.one<handgun>();
     const bool wound_up = hands.throws.shows() && !hands.playing();
     const bool lifts = due_ != action::none || (wound_up ? aiming_ > frames_to_aim : !wanted.aim);
-    const vec2 pull = heading(wanted.aim.value_or(hands.angle), wanted.fire ? full_pull : aiming_pull);
+    vec2 pull = heading(wanted.aim.value_or(hands.angle), wanted.fire ? full_pull : aiming_pull);
+    if (std::abs(pull.x) < 1) pull.x = std::copysign(1, pull.x);  // Straight up or down the stick does not fire.
     hold_stick(input, right_thumb, aiming_, aim_stick, lifts ? std::nullopt : std::optional(pull));
 }
 
