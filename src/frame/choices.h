@@ -39,7 +39,8 @@ enum class accessory_id {
 };
 
 /// The weapons that the fridge hands out only once they are bought in the player room.
-enum class shop_weapon { awp, crossbow, p90, gigagirlgannon, bgv33, rpg, dom };
+/// `gungirl` is the GiGaGirlGannon, and `bg` the BGv33.
+enum class shop_weapon { awp, crossbow, p90, gungirl, bg, rpg, dom };
 
 enum class cup_level { none, bronze, silver, gold, best };
 

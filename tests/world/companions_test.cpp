@@ -116,7 +116,7 @@ TEST_F(companions, empty_each_magazine_into_the_enemy_and_reload_it_whole) {
         enemy.remove();
         run(400);
         EXPECT_EQ(gun.cur_w_bul(), each.magazine);
-        EXPECT_EQ(gun.sprite, row_of(each.weapon).sprite);
+        EXPECT_EQ(gun.sprite, row_of(each.weapon).weapon_sprite);
     }
 }
 

@@ -50,7 +50,7 @@ void barricade::collide() {
 
 void barricade::hold_off(zombie_parent& attacker) {
     if (attacker.type == zombie_type::doctor) myhp += doctor_damage;
-    if (!armed(between_blows)) {
+    if (canhit()) {
         play_sound(game(), random().pick(blows));
         myhp += blow_damage;
         arm(between_blows, blow_period);

@@ -20,6 +20,8 @@ private:
     void draw(canvas& canvas) override;
     bool fits_here() const override;
     bool prompts_in_vain() const override { return true; }
+    /// All the zombies together land only one blow at a time.
+    bool canhit() const { return !armed(between_blows); }
     void hold_off(zombie_parent& attacker);
 
     double myhp = 0;  ///< The damage it has taken; rounded, the frame that it shows.

@@ -33,8 +33,9 @@ void deployable::collide() {
 }
 
 void deployable::draw_ghost(canvas& canvas, double part) const {
-    sprite_style ghost{
-        .scale = {one<handgun>().scale.y, 1}, .tint = fits_ ? colours::green : colours::red, .alpha = 0.7};
+    constexpr double ghost_alpha = 0.7;
+    const colour move_color = fits_ ? colours::green : colours::red;
+    sprite_style ghost{.scale = {one<handgun>().scale.y, 1}, .tint = move_color, .alpha = ghost_alpha};
     canvas.sprite(sprite, part, position, ghost);
     // The tint alone is lost against a dark wall.
     ghost.blend = blend_mode::add;

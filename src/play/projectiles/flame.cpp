@@ -103,14 +103,14 @@ void flame::collide() {
     if (auto* wall = game().at_point<obstacle>(position)) {
         if (source != flame_source::floor_flame || wall->as<player_solid>()) return remove();
     }
-    visible = source != flame_source::flamethrower || !meets<handgun, player>();
+    visible = !shooted() || !meets<handgun, player>();
     on_contact<zombie_parent>([this](zombie_parent& victim) { burn(victim); });
 }
 
 void flame::burn(zombie_parent& victim) {
     // The tank is a broad target: every flame finds it twice, though only once as a flame kill.
     const bool twice = victim.burns_twice();
-    if (source == flame_source::flamethrower) {
+    if (shooted()) {
         scorch(victim, true);
         if (twice) scorch(victim, false);
     } else {

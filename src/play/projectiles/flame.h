@@ -34,6 +34,8 @@ private:
     void draw(canvas& canvas) override;
     void on_destroy() override { --match().flames; }
 
+    /// Out of the flamethrower.
+    bool shooted() const { return source == flame_source::flamethrower; }
     void creep();
     void burn(zombie_parent& victim);
     void scorch(zombie_parent& victim, bool as_flame_kill);

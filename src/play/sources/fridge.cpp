@@ -44,11 +44,11 @@ constexpr std::array<shelf, 13> shelves{{
     {weapon_id::rpk},
     {weapon_id::aug},
     {weapon_id::db_shotgun},
-    {weapon_id::bgv33, shop_weapon::bgv33},
+    {weapon_id::bgv33, shop_weapon::bg},
     {weapon_id::awp, shop_weapon::awp},
     {weapon_id::crossbow, shop_weapon::crossbow},
     {weapon_id::p90, shop_weapon::p90},
-    {weapon_id::gigagirlgannon, shop_weapon::gigagirlgannon},
+    {weapon_id::gigagirlgannon, shop_weapon::gungirl},
     {weapon_id::rpg, shop_weapon::rpg},
     {weapon_id::dom, shop_weapon::dom},
 }};

@@ -14,12 +14,12 @@ constexpr int first_bgv23_magazine = 10;
 
 bool can_be_upgraded(const handgun& hands) {
     if (hands.katana_in_use() || hands.weapon.upgraded) return false;
-    return hands.weapon.id == weapon_id::chainsaw ? !hands.blades.saw_upgraded : hands.weapon.id != weapon_id::bgv23;
+    return hands.weapon.id == weapon_id::chainsaw ? !hands.blades.saw_upgraded() : hands.weapon.id != weapon_id::bgv23;
 }
 
 void upgrade(handgun& hands) {
     gun improved{hands.weapon.id, hands.weapon.has_upgraded_form()};
-    if (improved.id == weapon_id::chainsaw) hands.blades.saw_upgraded = true;
+    if (improved.id == weapon_id::chainsaw) hands.blades.upgrade_saw();
     if (improved.id == weapon_id::bgv33) {
         improved.id = weapon_id::bgv23;
         hands.ammo.bul(improved.id) = first_bgv23_magazine;

@@ -18,7 +18,7 @@ sprite_id find_fav_weapon(game& game) {
         most = kills;
         favourite = weapon_id{id};
     }
-    return row_of(favourite).sprite;
+    return row_of(favourite).weapon_sprite;
 }
 
 }  // namespace gravewick

@@ -33,7 +33,7 @@ void handgun::stop() {
 }
 
 void handgun::show_gun() {
-    sprite = weapon.id == weapon_id::chainsaw ? blades.saw_sprite() : row().sprite;
+    sprite = weapon.id == weapon_id::chainsaw ? blades.saw_sprite() : row().weapon_sprite;
     stop();
 }
 

@@ -38,9 +38,15 @@ constexpr int massacre_axe_kills = 15;
 
 }  // namespace
 
-sprite_id melee::saw_sprite() const {
-    if (saw_upgraded) return spr_chainsaw_upgrade;
-    return bloody ? spr_saw_bloody : spr_saw;
+melee::melee(handgun& hands) : hands_(hands), bloody_saw(spr_saw_bloody) {}
+
+sprite_id melee::saw_sprite() const { return bloody ? bloody_saw : spr_saw; }
+
+bool melee::saw_upgraded() const { return bloody_saw == spr_chainsaw_upgrade; }
+
+void melee::upgrade_saw() {
+    bloody = true;
+    bloody_saw = spr_chainsaw_upgrade;
 }
 
 bool melee::saw_shows() const {

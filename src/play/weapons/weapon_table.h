@@ -73,7 +73,7 @@ struct damage_rule {
 struct weapon_row {
     weapon_id id{};
     std::string_view banner{};
-    sprite_id sprite{};  ///< Held, with the arms. Playing it is firing.
+    sprite_id weapon_sprite{};  ///< Held, with the arms. Playing it is firing.
     sprite_id icon{};
     ammo_rule ammo{};
     reload_rule reload{};

@@ -51,7 +51,7 @@ search_player* bot_steering::followed_scout() const { return target ? target->as
 void bot_steering::goto_target() {
     const vec2 goal = target_position();
     const bot_dir way = way_to(owner_.position, goal);
-    if (way != standing && way != barred_) dir = way;
+    if ((way == right && candir1) || (way == left && candir2)) dir = way;
     if (!owner_.sight.see_enemy) look_dir = goal.x > owner_.position.x - facing_slack ? right : left;
     if (search_player* scout = followed_scout()) follow(*scout);
 }
@@ -109,11 +109,15 @@ void bot_steering::roam() {
     change_dir = roam_period;
     if (dir != last_dir) return;
     random_source& random = owner_.game().random();
-    dir = barred_ == standing ? random.one_of({standing, right, left}) : random.one_of({standing, opposite(barred_)});
+    if (candir1 && candir2) {
+        dir = random.one_of({standing, right, left});
+    } else {
+        dir = random.one_of({standing, candir1 ? right : left});
+    }
 }
 
 void bot_steering::bot_movement() {
-    barred_ = standing;
+    candir1 = candir2 = true;
     if (dir != standing) walk();
     if (std::exchange(jump, false)) take_off();
     jump_speed = usual_jump_speed;
@@ -123,7 +127,10 @@ void bot_steering::walk() {
     const double stride = sign_of(dir) * myspeed;
     const bool open = owner_.free_at({stride, 0}) && (dir == right || owner_.position.x > map_left_limit);
     if (open) owner_.position.x += stride;
-    if (!open || owner_.position.x == owner_.previous.x) barred_ = std::exchange(dir, standing);
+    if (open && owner_.position.x != owner_.previous.x) return;
+    candir1 = dir != right;
+    candir2 = dir != left;
+    dir = standing;
 }
 
 void bot_steering::take_off() {

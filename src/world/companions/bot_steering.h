@@ -53,7 +53,8 @@ private:
 
     bot& owner_;
     bot_dir last_dir = bot_dir::standing;
-    bot_dir barred_ = bot_dir::standing;  ///< The way that it could not go in its last movement, if any.
+    bool candir1 = true;  ///< The way right was open in its last movement,
+    bool candir2 = true;  ///< and the way left.
     double jump_speed = usual_jump_speed;
     int change_dir = 15;  ///< Frames until it tires of its direction.
     int stuck_timer = 0;

@@ -52,7 +52,7 @@ companion_gun::companion_gun() {
 }
 
 void companion_gun::come_to_rest() {
-    sprite = row_of(weapon).sprite;
+    sprite = row_of(weapon).weapon_sprite;
     frame = frame_speed = 0;
     play_speed_.forget();
     canshoot = true;

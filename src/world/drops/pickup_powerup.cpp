@@ -56,7 +56,8 @@ void pickup_powerup::on_create() {
 
 void pickup_powerup::step() {
     const auto& hero = one<player>();
-    if (hero.is_up() && distance_to(hero) < reach) {
+    const bool can_take = hero.is_up() && distance_to(hero) < reach;
+    if (can_take) {
         play_vibration(game(), haptic::pulse);
         play_sound(game(), snd_shotgun_reload);
         return arm(take_effect, 1);

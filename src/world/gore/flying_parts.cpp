@@ -46,9 +46,9 @@ void flying_part::draw(canvas& canvas) {
     canvas.sprite(sprite, frame, position, {.angle = rotate, .tint = tint, .alpha = alpha});
 }
 
-bloodyhead::bloodyhead(head_frame whose, colour colori) {
+bloodyhead::bloodyhead(head_frame whose, colour zombie_color) {
     frame = code_of(whose);
-    tint = colori;
+    tint = zombie_color;
 }
 
 void bloodyhead::on_create() {

@@ -24,7 +24,7 @@ private:
 class bloodyhead final : public flying_part {
 public:
     static constexpr kind_of<bloodyhead, flying_part> kind{"bloodyhead"};
-    explicit bloodyhead(head_frame whose = head_frame::ordinary, colour colori = colours::white);
+    explicit bloodyhead(head_frame whose = head_frame::ordinary, colour zombie_color = colours::white);
 
 private:
     void on_create() override;

@@ -24,11 +24,11 @@ headshotdead_zombie::headshotdead_zombie(const corpse_look& look, vec2 size, boo
     depth = depths::remains;
 }
 
-void headshotdead_zombie::dye(colour skin, colour shirt, colour trousers) {
+void headshotdead_zombie::dye(colour zombie_color, colour shirt, colour trousers) {
     // Undyed cloth had the tint of the body while it walked.
-    tint = skin;
-    color = shirt == colours::white ? skin : shirt;
-    pants = trousers == colours::white ? skin : trousers;
+    tint = zombie_color;
+    color = shirt == colours::white ? zombie_color : shirt;
+    pants = trousers == colours::white ? zombie_color : trousers;
 }
 
 void headshotdead_zombie::on_animation_end() {
@@ -56,8 +56,8 @@ void headshotdead_zombie::collide() {
 }
 
 void headshotdead_zombie::draw(canvas& canvas) {
-    for (const auto& [layer, shade] :
-         {std::pair(sprite, tint), std::pair(look_.clothes.torso, color), std::pair(look_.clothes.pants, pants)}) {
+    for (const auto& [layer, shade] : {std::pair(sprite, tint), std::pair(look_.clothes.torso_sprite, color),
+                                       std::pair(look_.clothes.pants_sprite, pants)}) {
         canvas.sprite(layer, frame, on_its_feet(*this), {.scale = scale, .tint = shade, .alpha = alpha});
     }
 }

@@ -11,7 +11,7 @@ public:
     static constexpr kind_of<headshotdead_zombie, game_object> kind{"headshotdead_zombie"};
     headshotdead_zombie(const corpse_look& look, vec2 size, bool headless = false);
 
-    void dye(colour skin, colour shirt, colour trousers);
+    void dye(colour zombie_color, colour shirt, colour trousers);
 
 private:
     void on_animation_end() override;

@@ -95,7 +95,7 @@ void level_counter::step() {
 void level_counter::pay_milestone() {
     const int round = match().level;
     const bool milestone = round >= first_milestone && round <= last_milestone && round % rounds_per_milestone == 0;
-    if (milestone && std::exchange(paid_milestone_, round) != round) {
+    if (milestone && std::exchange(got_points, round) != round) {
         award_vok_points(game(), reward_per_milestone * round / rounds_per_milestone);
     }
 }

@@ -28,7 +28,7 @@ private:
     void run_pause_menu();
 
     hud hud_;
-    int paid_milestone_ = 0;
+    int got_points = 0;  ///< The last round whose milestone has been paid.
 };
 
 }  // namespace gravewick

@@ -131,7 +131,8 @@ void zombie::step() {
     if (is_dead()) return remove();
     if (--alarmi5 <= 0) {
         arm(relocate, 1);
-        alarmi5 = relocation_frames_per_zombie * game().count<zombie_parent>();
+        const int active_zombieamount = game().count<zombie_parent>();
+        alarmi5 = relocation_frames_per_zombie * active_zombieamount;
     }
 
     frame_speed = look_->play_speed.value_or(speedi / stride_per_frame);
@@ -226,7 +227,8 @@ void zombie::drop_shield() {
 void zombie::draw(canvas& canvas) {
     constexpr double bar_height = 46;
     draw_body(canvas);
-    for (const auto& [cloth, dye] : {std::pair(look_->clothes.torso, colori), std::pair(look_->clothes.pants, pants)}) {
+    for (const auto& [cloth, dye] :
+         {std::pair(look_->clothes.torso_sprite, colori), std::pair(look_->clothes.pants_sprite, pants)}) {
         if (dye != colours::white) canvas.sprite(cloth, frame, on_its_feet(*this), {.scale = scale, .tint = dye});
     }
     draw_frost(canvas);

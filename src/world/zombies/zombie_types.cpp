@@ -16,8 +16,8 @@ constexpr corpse_look civilian_corpse{spr_civil_zombie1_die,
 constexpr zombie_look crawler_look{
     .whole = spr_zombie_crawler,
     .headless = spr_crawler_zombie_headless,
-    .clothes = {.torso = spr_crawler_torso},
-    .corpse = {spr_crawler_die, spr_crawler_die_headless, {.torso = spr_crawler_die_torso}}};
+    .clothes = {.torso_sprite = spr_crawler_torso},
+    .corpse = {spr_crawler_die, spr_crawler_die_headless, {.torso_sprite = spr_crawler_die_torso}}};
 constexpr zombie_look splitting_look{.whole = spr_zombie_split,
                                      .headless = spr_zombie_split_headless,
                                      .clothes = {spr_zombie_split_torso, spr_zombie_split_pants},
@@ -30,8 +30,8 @@ constexpr corpse_look clerk_corpse{
 constexpr zombie_look crawling_clerk_look{
     .whole = spr_clerk_crawler,
     .headless = spr_clerk_crawler_headless,
-    .clothes = {.torso = spr_clerk_crawler_torso},
-    .corpse = {spr_clerk_crawler_die, spr_clerk_crawler_die_headless, {.torso = spr_clerk_crawler_die_torso}},
+    .clothes = {.torso_sprite = spr_clerk_crawler_torso},
+    .corpse = {spr_clerk_crawler_die, spr_clerk_crawler_die_headless, {.torso_sprite = spr_clerk_crawler_die_torso}},
     .head = head_frame::clerk};
 constexpr zombie_look splitting_clerk_look{.whole = spr_clerk_split,
                                            .headless = spr_clerk_split_headless,
@@ -81,7 +81,7 @@ constexpr zombie_look mummy_look{.whole = spr_zombie_mummy,
                                  .corpse = {spr_mummy_die, spr_headles_mummy_die},
                                  .head = head_frame::mummy};
 
-constexpr zombie_look spitter(sprite_id whole, overlays clothes) {
+constexpr zombie_look spitter(sprite_id whole, zombie_clothing clothes) {
     return {.whole = whole,
             .clothes = clothes,
             .corpse = {.whole = spr_spitter_die, .clothes = {spr_spitter_die_torso, spr_spitter_die_pants}}};

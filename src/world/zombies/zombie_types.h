@@ -20,9 +20,9 @@ enum class zombie_type {
 inline constexpr int doctor_round = 15;
 
 /// Pictures of a shirt and trousers that are tinted and drawn over a body.
-struct overlays {
-    sprite_id torso{};
-    sprite_id pants{};
+struct zombie_clothing {
+    sprite_id torso_sprite{};
+    sprite_id pants_sprite{};
 };
 
 /// The frames of `spr_bloody_head`.
@@ -37,7 +37,7 @@ enum class fall_manner {
 struct corpse_look {
     sprite_id whole{};
     sprite_id headless{};
-    overlays clothes{};
+    zombie_clothing clothes{};
     fall_manner manner = fall_manner::plain;
 };
 
@@ -45,7 +45,7 @@ struct corpse_look {
 struct zombie_look {
     sprite_id whole{};
     sprite_id headless{};
-    overlays clothes{};
+    zombie_clothing clothes{};
     corpse_look corpse{};
     head_frame head = head_frame::ordinary;
     std::optional<double> play_speed{};        ///< Of an act that it goes through. A walk keeps time with its feet.
