@@ -1,7 +1,10 @@
+#include <array>
+
 #include "maps/map_fixture.h"
 #include "play/sources/fridge.h"
 #include "play/sources/upgrade_machine.h"
 #include "play/sources/weapon_parent.h"
+#include "play/weapons/handgun.h"
 #include "world/companions/bot.h"
 #include "world/objects/mobile_phone.h"
 #include "world/objects/spaceshot.h"
@@ -137,7 +140,10 @@ TEST_P(on_every_map, the_largest_tank_fits_through_every_door) {
 
 TEST_P(on_every_map, rounds_pass_without_a_lull_and_tanks_come_and_die) {
     const int last_round = long_form() ? 30 : 13;
-    begin(GetParam().seed % 3 == 0 ? 3 : 0);
+    constexpr std::array platforms{platform_kind::touch, platform_kind::desktop, platform_kind::console};
+    config.platform = platforms.at(GetParam().seed % platforms.size());
+    begin(GetParam().seed % 2 == 0 ? 3 : 0);
+    bool upgraded = false;
     bool tank_came = false;
     bool tank_died = false;
     while (match().level <= last_round) {
@@ -145,9 +151,12 @@ TEST_P(on_every_map, rounds_pass_without_a_lull_and_tanks_come_and_die) {
         ASSERT_TRUE(play_until([&] { return match().points != points; }, longest_lull))
             << "in round " << match().level << " he is at " << text_of(hero().position)
             << ", and they:" << stragglers();
+        upgraded |= one<handgun>().weapon.upgraded;
         tank_came |= game().exists<tank>();
         tank_died |= tank_came && !game().exists<tank>();
     }
+    EXPECT_EQ(count<door>(), 0);
+    EXPECT_TRUE(upgraded);
     EXPECT_TRUE(tank_died || (tank_came && play_until([&] { return !game().exists<tank>(); }, longest_lull)));
 }
 
