@@ -16,7 +16,7 @@ using namespace gravewick;
 namespace {
 
 constexpr int thinking_period = frames_per_second;
-constexpr int patience = 15 * frames_per_second;  ///< Without a kill for this long, he goes looking for zombies.
+constexpr int patience = 15 * frames_per_second;  ///< Without a hit for this long, he goes looking for zombies.
 constexpr int grenade_period = 20 * frames_per_second;
 constexpr int use_period = 6;
 constexpr double blade_contact = 10;
@@ -38,7 +38,8 @@ private:
         }
         if (!hero_->is_up() || hero_->reviving) return {};
         ++clock_;
-        if (std::exchange(points_, game_.match.points) != game_.match.points) last_kill_ = clock_;
+        const double tally = game_.match.points + hero_->shooting.hits;
+        if (std::exchange(tally_, tally) != tally) last_hit_ = clock_;
         think(orders);
 
         const zombie_parent* victim = choose_victim(game_);
@@ -68,7 +69,7 @@ private:
         if (!here) return;
         next_thought_ = clock_ + thinking_period;
         errand_ =
-            orders.roams ? errands_.choose(game_, legs_.map(), *here, clock_ - last_kill_ > patience) : std::nullopt;
+            orders.roams ? errands_.choose(game_, legs_.map(), *here, clock_ - last_hit_ > patience) : std::nullopt;
         if (errand_) aim_legs(errand_->thing->box(), {.money = game_.match.money - errand_->price}, lost_);
     }
 
@@ -111,7 +112,7 @@ private:
             return {.press = ready ? action::use : action::none};
         }
         const bool hunts = errand_ && errand_->thing->as<zombie_parent>();
-        const bool free_to_go = errand_ && !(victim && (hunts || is_pressing(game_, *victim)));
+        const bool free_to_go = errand_ && (hunts || !victim || !is_pressing(game_, *victim));
         if (free_to_go || (errand_ && legs_.in_mid_air())) return travel();
         if (!victim) return step_off_lift();
         if (hands.uses_ammo()) return hero_->immortal ? intent{} : keep_distance(game_, *victim);
@@ -147,10 +148,10 @@ private:
 
     // As they were in the last frame.
     double money_ = 0;
-    double points_ = 0;
+    double tally_ = 0;  ///< Rises with every hit and kill.
 
     int clock_ = 0;  ///< Frames of play.
-    int last_kill_ = 0;
+    int last_hit_ = 0;
     int next_thought_ = 0;
     int next_grenade_ = 0;
     int next_use_ = 0;
