@@ -7,6 +7,8 @@
 
 namespace gravewick {
 
+inline bool points_left(double angle) { return angle > 90 && angle < 270; }
+
 /// A gun never points back over the shoulder; straight up and straight down are allowed either way.
 inline double kept_in_front(double angle, bool facing_right) {
     if (!facing_right) return std::clamp(angle, 90.0, 270.0);

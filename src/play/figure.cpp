@@ -13,9 +13,12 @@ constexpr vec2 lying_chest_offset{0, 24};
 constexpr int lying_wounds = 4;
 constexpr double shadow_alpha = 0.3;
 constexpr double shadow_lag = 4;
+constexpr double survivor_shadow_drop = 8;
+constexpr double gun_shadow_drop = 3;
+constexpr rect revive_bar{-50, -64, 50, -58};
 
 // Capes, packs and brims end at the floor, which is under his knee or at his back when he is down.
-constexpr double feet = 32;
+constexpr double feet = walker_body.bottom;
 constexpr double clothes_reach = 64;
 constexpr rect above_floor_kneeling{-clothes_reach, -clothes_reach, clothes_reach, feet - kneeling_offset.y};
 constexpr rect above_floor_lying{lying_chest_offset.y - feet, -clothes_reach, clothes_reach, clothes_reach};
@@ -84,14 +87,16 @@ void draw_shadow(canvas& canvas, const instance& walker, double drop) {
                   {.scale = {walker.scale.x, flattening}, .tint = colours::black, .alpha = shadow_alpha});
 }
 
-void draw_gun_shadow(canvas& canvas, const instance& gun) {
-    if (!gun.visible) return;
-    canvas.sprite(gun.sprite, gun.frame, gun.position + vec2{-shadow_lag, 3},
-                  {.scale = gun.scale, .angle = gun.angle, .tint = colours::black, .alpha = shadow_alpha});
+void draw_survivor_shadow(canvas& canvas, const instance& survivor, const instance& gun) {
+    if (gun.visible) {
+        canvas.sprite(gun.sprite, gun.frame, gun.position + vec2{-shadow_lag, gun_shadow_drop},
+                      {.scale = gun.scale, .angle = gun.angle, .tint = colours::black, .alpha = shadow_alpha});
+    }
+    draw_shadow(canvas, survivor, survivor_shadow_drop);
 }
 
 void draw_revive_bar(canvas& canvas, vec2 at, double reva) {
-    canvas.bar(rect{-50, -64, 50, -58}.moved(at), reva, colours::white, colours::black, colours::green);
+    canvas.bar(revive_bar.moved(at), reva, colours::white, colours::black, colours::green);
 }
 
 }  // namespace gravewick

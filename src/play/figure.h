@@ -25,7 +25,8 @@ void draw_bust(canvas& canvas, const figure& figure, vec2 at, const sprite_style
 
 /// The shadow that a walker throws on the wall, `drop` pixels lower than itself.
 void draw_shadow(canvas& canvas, const instance& walker, double drop);
-void draw_gun_shadow(canvas& canvas, const instance& gun);
+/// His own, and that of his gun while it shows.
+void draw_survivor_shadow(canvas& canvas, const instance& survivor, const instance& gun);
 
 /// The progress of a revive, from 0 to 100, above whoever lies at `at`.
 void draw_revive_bar(canvas& canvas, vec2 at, double reva);

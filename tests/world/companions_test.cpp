@@ -120,6 +120,18 @@ TEST_F(companions, empty_each_magazine_into_the_enemy_and_reload_it_whole) {
     }
 }
 
+TEST_F(companions, a_shotgun_plays_its_reload_once_more_after_the_last_shell) {
+    bot_weapon& gun = *begin_with_companion().mygun;
+    gun.take(weapon_id::shotgun);
+    add_dummy(200);
+    ASSERT_TRUE(run_until([&] { return gun.cur_w_bul() == 0; }));
+    ASSERT_TRUE(run_until([&] { return gun.cur_w_bul() == 6; }));
+    run(2 * spr_shotgun_reload.frames - 1);
+    EXPECT_EQ(gun.sprite, spr_shotgun_reload);
+    run();
+    EXPECT_EQ(gun.sprite, spr_shotgun);
+}
+
 TEST_F(companions, a_gun_changed_in_the_middle_of_a_reload_still_fires) {
     bot_weapon& gun = *begin_with_companion().mygun;
     gun.take(weapon_id::shotgun);
@@ -156,6 +168,27 @@ TEST_F(companions, roll_the_fridge_for_free_and_then_leave_it_alone_for_a_while)
                 testing::AnyOf(weapon_id::rpk, weapon_id::grenade_launcher, weapon_id::auto_shotgun));
     EXPECT_EQ(times_heard(snd_buy), 1);
     EXPECT_EQ(match().money, 50);
+}
+
+TEST_F(companions, lose_their_try_at_a_busy_fridge_and_roll_again_after_the_rest) {
+    bot& companion = begin_with_companion();
+    place("fridge_place", on_floor(200));
+    auto& machine = *place("fridge", on_floor(200)).as<fridge>();
+    hold_at(companion, on_floor(0), 5);
+    hero().place_at(on_floor(200));
+    match().money = 300;
+    hold_at(companion, on_floor(0), 2);
+    input.set_key(key::e, true);
+    hold_at(companion, on_floor(0), 2);
+    input.set_key(key::e, false);
+    ASSERT_EQ(times_heard(snd_buy), 1);
+
+    hold_at(companion, machine.position, 799);
+    EXPECT_EQ(companion.mygun->weapon, weapon_id::pistol);
+    hold_at(companion, machine.position, 40);
+    EXPECT_NE(companion.mygun->weapon, weapon_id::pistol);
+    EXPECT_NE(machine.goodnes, 15) << "the fridge now ranks as its gift";
+    EXPECT_EQ(companion.mygun->goodnes, 3);
 }
 
 TEST_F(companions, a_crowd_takes_one_point_in_two_frames_and_neither_doctor_nor_baited_zombie_bites) {

@@ -1,8 +1,10 @@
 #include <array>
 
+#include "baked/rooms.h"
 #include "frame/maps.h"
 #include "support/match_test.h"
 #include "world/companions/bot.h"
+#include "world/objects/spaceshot.h"
 #include "world/waves/door.h"
 #include "world/waves/spawners.h"
 
@@ -79,6 +81,35 @@ TEST_P(companions_on_map, three_clear_the_early_rounds_for_an_idle_player) {
         EXPECT_FALSE(miscounted());
         EXPECT_GT(match().level, 3);
     }
+}
+
+class companions_at_the_lift : public match_test {
+protected:
+    /// Buys a ride, with the companion left on the ground, and goes down that many frames into it.
+    bool rescued_from_ride(int frames) {
+        start_match(map_carneval, game_mode::survival, 1);
+        game().remove_all<door>();
+        game().remove_all<zombie_spawn>();
+        game().remove_all<spawn_here>();
+        auto& lift = one<spaceshot>();
+        lift.call_down();
+        run(60);
+        hero().place_at(lift.position);
+        match().money = spaceshot::fare;
+        run(10);
+        tap(key::e);
+        EXPECT_EQ(match().money, 0);
+        run(frames);
+        one<bot>().place_at(tours.back().front());
+        run(10);
+        hero().hp = 0;
+        return run_until([&] { return hero().is_up() || hero().health.died; }, 1100) && hero().is_up();
+    }
+};
+
+TEST_F(companions_at_the_lift, reach_a_downed_player_whom_it_carries_away) {
+    boot();
+    for (int frames = 0; frames < 480; frames += 40) EXPECT_TRUE(rescued_from_ride(frames)) << frames;
 }
 
 INSTANTIATE_TEST_SUITE_P(each, companions_on_map, testing::Range<int>(0, maps.size()),

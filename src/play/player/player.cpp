@@ -279,11 +279,7 @@ void player::draw_player_reviving(canvas& canvas, const figure& look) {
     draw_kneeling(canvas, look, position, reva_image);
 }
 
-void player::draw_player_shadows(canvas& canvas) const {
-    constexpr double shadow_drop = 8;
-    draw_gun_shadow(canvas, one<handgun>());
-    draw_shadow(canvas, *this, shadow_drop);
-}
+void player::draw_player_shadows(canvas& canvas) const { draw_survivor_shadow(canvas, *this, one<handgun>()); }
 
 /// It runs two frames behind the first, and its shots cost no ammunition.
 void player::work_second_pistol(canvas& canvas, const handgun& hands) {

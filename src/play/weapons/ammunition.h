@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/canvas.h"
 #include "play/weapons/weapon_id.h"
 
@@ -10,10 +8,10 @@ namespace gravewick {
 /// A magazine and a reserve for every weapon, held or not: a gun that comes back into a slot finds the shots it had.
 class ammunition {
 public:
-    int& bul(weapon_id id) { return bul_.at(code_of(id)); }
-    int& clip(weapon_id id) { return clip_.at(code_of(id)); }
-    int bul(weapon_id id) const { return bul_.at(code_of(id)); }
-    int clip(weapon_id id) const { return clip_.at(code_of(id)); }
+    int& bul(weapon_id id) { return bul_[id]; }
+    int& clip(weapon_id id) { return clip_[id]; }
+    int bul(weapon_id id) const { return bul_[id]; }
+    int clip(weapon_id id) const { return clip_[id]; }
 
     void start_ammo();
     void refill_reserves();
@@ -25,8 +23,8 @@ public:
     bool can_load(weapon_id id) const;
 
 private:
-    std::array<int, weapon_count + 1> bul_{};
-    std::array<int, weapon_count + 1> clip_{};
+    rounds_by_weapon bul_;
+    rounds_by_weapon clip_;
 };
 
 /// The HUD's row of icons for the magazine, from `first` to the right.

@@ -21,7 +21,6 @@ constexpr int burst_gap = 2;
 constexpr double burst_play_speed = 1.005;
 constexpr double full_auto_famas_speed = 1.3;
 constexpr double rifle_speed_gain = 0.15;
-constexpr double pump_frame = 5;
 constexpr double dom_damage = 100;
 constexpr double dom_shake = 15;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "frame/choices.h"
@@ -36,6 +37,16 @@ enum class weapon_id {
     dom,
 };
 inline constexpr int weapon_count = code_of(weapon_id::dom);
+
+/// A count of rounds for each weapon.
+class rounds_by_weapon {
+public:
+    int& operator[](weapon_id id) { return rounds_.at(code_of(id)); }
+    int operator[](weapon_id id) const { return rounds_.at(code_of(id)); }
+
+private:
+    std::array<int, weapon_count + 1> rounds_{};
+};
 
 /// What a slot holds.
 struct gun {

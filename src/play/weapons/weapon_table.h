@@ -85,4 +85,7 @@ struct weapon_row {
 
 const weapon_row& row_of(weapon_id id);
 
+/// The frame of the pump shotgun's shot at which the spent shell comes out.
+inline constexpr double pump_frame = 5;
+
 }  // namespace gravewick

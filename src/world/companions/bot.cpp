@@ -9,8 +9,8 @@
 #include "play/player/player.h"
 #include "play/projectiles/meat_bait.h"
 #include "play/sources/fridge.h"
-#include "play/sources/weapon_parent.h"
 #include "world/companions/search_player.h"
+#include "world/companions/stand_visits.h"
 #include "world/objects/jumper.h"
 #include "world/objects/spaceshot.h"
 #include "world/terrain.h"
@@ -19,28 +19,25 @@
 namespace gravewick {
 namespace {
 
-/// It ducks a little. At the player's height its stronger jump would bang into a low ceiling just short of a step.
-constexpr rect ducking_body{walker_body.left, walker_body.top + 3, walker_body.right, walker_body.bottom};
+/// A little shorter than the player, or its stronger jump would hit a low ceiling just short of a step.
+constexpr rect companion_body{walker_body.left, walker_body.top + 3, walker_body.right, walker_body.bottom};
 
 constexpr int first_stand_check = 60;
-constexpr double stand_check_period = 20;  ///< And up to as much again.
-constexpr double stand_reach = 10;
 constexpr int fridge_rest = 800;
 constexpr int bite_rest = 2;
 
 constexpr double walk_play_speed = 0.4;
-constexpr double shadow_drop = 8;
 constexpr double kneeling_hand_frame = 1;
 constexpr vec2 name_offset{0, -44};
 
 }  // namespace
 
 void bot::on_create() {
-    body = ducking_body;
+    body = companion_body;
     depth = depths::companion;
     sprite = spr_player_stand;
     frame_speed = 0;
-    sight.draw_distances();
+    sight.roll_distances();
     steering.pick_first_way();
     mygun = create<bot_weapon>(position);
     ++match().alive_bots;
@@ -56,23 +53,22 @@ void bot::on_timer(int slot) {
     if (slot == want_fridge) wanna_change = true;
     if (slot == check_stands) {
         take_better_gun();
-        arm(check_stands, stand_check_period + random().real(stand_check_period));
+        arm(check_stands, stand_check_delay(random()));
     }
 }
 
 /// It outgrows a gun only in the round that matches the gun's goodness.
 void bot::take_better_gun() {
-    const auto* stand = nearest<weapon_parent>();
-    if (!stand || distance_to(*stand) >= stand_reach) return;
-    if (stand->offer.goodnes <= mygun->goodnes || mygun->goodnes > match().level) return;
-    mygun->goodnes = stand->offer.goodnes;
-    mygun->take(stand->offer.weapon);
+    const wall_offer* offer = offer_at_hand(game(), *this);
+    if (!offer || offer->goodnes <= mygun->goodnes || mygun->goodnes > match().level) return;
+    mygun->goodnes = offer->goodnes;
+    mygun->take(offer->weapon);
     play_sound(game(), snd_buy);
 }
 
-void bot::try_fridge(fridge& lucky_dip) {
-    if (!lucky_dip.visible || !wanna_change || lucky_dip.goodnes < mygun->goodnes) return;
-    lucky_dip.open_for_companion();
+void bot::try_fridge(fridge& machine) {
+    if (!machine.visible || !wanna_change || machine.goodnes < mygun->goodnes) return;
+    machine.open_for_companion();
     wanna_change = false;
     arm(want_fridge, fridge_rest);
 }
@@ -97,7 +93,7 @@ void bot::collide() {
     on_contact<spaceshot>([this](const spaceshot& lift) { lift.carry(*this, spaceshot::ally_seat); });
     on_contact<search_player>([this](const search_player& scout) { steering.jump |= scout.heads_straight_up(); });
     on_contact<jumper>([this](jumper& pad) { steering.step_on(pad); });
-    on_contact<fridge>([this](fridge& lucky_dip) { try_fridge(lucky_dip); });
+    on_contact<fridge>([this](fridge& machine) { try_fridge(machine); });
     on_contact<player_solid>([this](player_solid&) { land(*this, fastest_fall + 1); });
     on_contact<solid_parent>([this, wanted_x = position.x](solid_parent&) {
         if (land_walker(*this, wanted_x)) raise_dust(game(), position);
@@ -125,7 +121,7 @@ void bot::end_step() {
 
 void bot::choose_pose() {
     const bool walks = steering.dir != bot_dir::standing;
-    scale.x = steering.look_dir == bot_dir::right ? 1 : -1;
+    scale.x = sign_of(steering.look_dir);
     if (reviving) {
         sprite = spr_player_reviving;
     } else if (vspeed() != 0 && !meets<spaceshot>()) {
@@ -156,15 +152,11 @@ void bot::draw(canvas& canvas) {
 void bot::draw_on_its_feet(canvas& canvas) {
     choose_pose();
     mygun->visible = !reviving;
-    if (match().effects) {
-        draw_gun_shadow(canvas, *mygun);
-        draw_shadow(canvas, *this, shadow_drop);
-    }
-    if (reviving) {
-        draw_kneeling(canvas, look(), position, kneeling_hand_frame);
-    } else {
-        draw_upright(canvas, look(), position, sprite, frame);
-    }
+    if (match().effects) draw_survivor_shadow(canvas, *this, *mygun);
+    if (reviving) return bot_draw_reviving(canvas);
+    draw_upright(canvas, look(), position, sprite, frame);
 }
+
+void bot::bot_draw_reviving(canvas& canvas) const { draw_kneeling(canvas, look(), position, kneeling_hand_frame); }
 
 }  // namespace gravewick

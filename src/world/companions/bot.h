@@ -47,10 +47,11 @@ private:
     void on_destroy() override;
 
     void take_better_gun();
-    void try_fridge(fridge& lucky_dip);
+    void try_fridge(fridge& machine);
     void suffer_bite(zombie_parent& biter);
     void choose_pose();
     void draw_on_its_feet(canvas& canvas);
+    void bot_draw_reviving(canvas& canvas) const;
 
     help_arrows arrows_{*this};
     bool can_be_attacked = true;

@@ -12,7 +12,7 @@ constexpr int look_round_period = 8;
 constexpr double least_sight = 380;
 constexpr double least_approach = 300;
 constexpr double least_retreat = 100;
-constexpr double temperament = 50;
+constexpr double widest_variation = 50;  ///< Each companion adds up to this much to each of the three.
 
 // Beyond the retreat distance. Between these bands a companion carries on as it was.
 constexpr double hold_from = 20;
@@ -21,15 +21,15 @@ constexpr double approach_from = 70;
 constexpr double dodge_share = 0.25;
 
 /// Left of this the zombies are still on their way in, where the view never goes.
-constexpr double wings_edge = 160;
+constexpr double entrance_edge = 160;
 
 }  // namespace
 
-void bot_perception::draw_distances() {
+void bot_perception::roll_distances() {
     random_source& random = owner_.game().random();
-    d_s_enemy = least_sight + random.real(temperament);
-    d_f_enemy = least_approach + random.real(temperament);
-    d_r_enemy = least_retreat + random.real(temperament);
+    d_s_enemy = least_sight + random.real(widest_variation);
+    d_f_enemy = least_approach + random.real(widest_variation);
+    d_r_enemy = least_retreat + random.real(widest_variation);
 }
 
 void bot_perception::check_enemy() {
@@ -53,14 +53,14 @@ void bot_perception::look_round() {
 }
 
 bool bot_perception::in_sight(const zombie_parent& zombie, double d_to_enemy) const {
-    return d_to_enemy < d_s_enemy && zombie.position.x >= wings_edge &&
+    return d_to_enemy < d_s_enemy && zombie.position.x >= entrance_edge &&
            !owner_.game().line_meets<solid_parent>(owner_.position, zombie.position);
 }
 
 void bot_perception::keep_distance(zombie_parent& zombie, double d_to_enemy) {
     bot_steering& steering = owner_.steering;
     const double spare = d_to_enemy - d_r_enemy;
-    const bot_dir toward = way_to(owner_.position, zombie.position);
+    const bot_dir toward = way_to<bot_dir>(owner_.position, zombie.position);
     if (spare > approach_from && d_to_enemy < d_f_enemy) {
         steering.target = zombie;
         steering.goto_target();

@@ -13,7 +13,7 @@ public:
     explicit bot_perception(bot& owner) : owner_(owner) {}
 
     /// Every companion has distances of its own, so that they do not bunch up in a fight.
-    void draw_distances();
+    void roll_distances();
     /// Watches the nearest zombie, keeps its distance from one in sight, and tells the gun.
     void check_enemy();
 

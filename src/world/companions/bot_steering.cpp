@@ -15,7 +15,7 @@ namespace {
 
 using enum bot_dir;
 
-constexpr int stir_period = 5;
+constexpr int idle_period = 5;
 constexpr int roam_period = 45;
 constexpr double gap_reach = 8;
 constexpr double headroom = 8;
@@ -35,7 +35,7 @@ void bot_steering::pick_first_way() {
 
 void bot_steering::step() {
     jump_at_walls();
-    stir();
+    stop_idling();
     choose_target();
     jump_at_gaps();
     if (!owner_.sight.see_enemy) roam();
@@ -50,7 +50,7 @@ search_player* bot_steering::followed_scout() const { return target ? target->as
 
 void bot_steering::goto_target() {
     const vec2 goal = target_position();
-    const bot_dir way = way_to(owner_.position, goal);
+    const bot_dir way = way_to<bot_dir>(owner_.position, goal);
     if ((way == right && candir1) || (way == left && candir2)) dir = way;
     if (!owner_.sight.see_enemy) look_dir = goal.x > owner_.position.x - facing_slack ? right : left;
     if (search_player* scout = followed_scout()) follow(*scout);
@@ -79,10 +79,10 @@ void bot_steering::jump_at_walls() {
 }
 
 /// It never stands still for long: it backs away from a wall and makes for its target.
-void bot_steering::stir() {
+void bot_steering::stop_idling() {
     if (stuck_timer > 0) --stuck_timer;
     if (dir != standing || owner_.position.x != owner_.previous.x || stuck_timer > 0) return;
-    stuck_timer = stir_period;
+    stuck_timer = idle_period;
     for (const double away : {myspeed, -myspeed}) {
         if (!owner_.free_at({-away, 0}) && owner_.free_at({away, 0})) owner_.position.x += away;
     }
@@ -143,10 +143,12 @@ void bot_steering::take_off() {
 }
 
 void bot_steering::step_on(jumper& pad) {
-    if (jump && followed_scout() && !pad.launches_pursuers()) pad.switch_on();
-    if (!pad.launches_pursuers()) return;
-    jump_speed = pad.powerr;
-    jump = true;
+    if (pad.launches_pursuers()) {
+        jump_speed = pad.powerr;
+        jump = true;
+    } else if (jump && followed_scout()) {
+        pad.switch_on();
+    }
 }
 
 }  // namespace gravewick

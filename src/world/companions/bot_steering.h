@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "world/ways.h"
 
 namespace gravewick {
 
@@ -10,13 +11,6 @@ class search_player;
 
 /// Right comes first here, unlike in `zombie_dir` and `ori_dir`.
 enum class bot_dir { standing, right, left };
-
-/// `standing` when neither point is further right.
-constexpr bot_dir way_to(engine::vec2 from, engine::vec2 to) {
-    return to.x > from.x ? bot_dir::right : to.x < from.x ? bot_dir::left : bot_dir::standing;
-}
-constexpr double sign_of(bot_dir way) { return way == bot_dir::right ? 1 : way == bot_dir::left ? -1 : 0; }
-constexpr bot_dir opposite(bot_dir way) { return way_to({sign_of(way), 0}, {}); }
 
 /// A companion's legs: where it heads, and the walking and jumping that get it there.
 class bot_steering {
@@ -43,7 +37,7 @@ private:
     void follow(search_player& scout);
     void catch_up_with(engine::vec2 point);
     void jump_at_walls();
-    void stir();
+    void stop_idling();
     void choose_target();
     void jump_at_gaps();
     void roam();
@@ -57,7 +51,7 @@ private:
     bool candir2 = true;  ///< and the way left.
     double jump_speed = usual_jump_speed;
     int change_dir = 15;  ///< Frames until it tires of its direction.
-    int stuck_timer = 0;
+    int stuck_timer = 0;  ///< Frames until it may stop idling again.
 };
 
 }  // namespace gravewick

@@ -5,18 +5,14 @@
 #include "world/zombies/zombie_parent.h"
 
 namespace gravewick {
-namespace {
-
-constexpr double pump_frame = 5;
-
-}  // namespace
 
 void bot_weapon::on_timer(int /*slot*/) {
     if (cur_w_bul() == 0) start_reload();
 }
 
 void bot_weapon::step() {
-    work_action(pump_frame, snd_pump);
+    hold_during_pause();
+    work_the_pump(pump_frame, snd_pump);
     if (paused()) return;
     if (cur_w_bul() == 0) arm(reload, 1);
 

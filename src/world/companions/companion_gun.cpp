@@ -1,7 +1,5 @@
 #include "world/companions/companion_gun.h"
 
-#include <algorithm>
-
 #include "baked/sounds.h"
 #include "play/effects/shell.h"
 #include "play/projectiles/bullet.h"
@@ -22,6 +20,7 @@ struct handling {
 
 // clang-format off
 constexpr std::array<handling, 11> handlings{{
+    // weapon, damage, shot speed, casing, reload speed and sound
     {weapon_id::pistol,           1,   0.7,  true,  0.5, snd_reload1},
     {weapon_id::uzi,              0.5, 2.1,  true,  0.5, snd_reload1},
     {weapon_id::shotgun,          2,   0.6,  false, 0.5},
@@ -36,10 +35,7 @@ constexpr std::array<handling, 11> handlings{{
 }};
 // clang-format on
 
-/// Walls and the fridge hand out only weapons that have a row.
-const handling& handling_of(weapon_id id) {
-    return handlings.at(std::ranges::find(handlings, id, &handling::id) - handlings.begin());
-}
+const handling& handling_of(weapon_id id) { return row_in(handlings, id); }
 
 bool loads_shell_by_shell(weapon_id id) { return row_of(id).reload.style == reload_style::shell_by_shell; }
 
@@ -47,7 +43,7 @@ bool loads_shell_by_shell(weapon_id id) { return row_of(id).reload.style == relo
 
 companion_gun::companion_gun() {
     depth = depths::companion;
-    for (const handling& each : handlings) bul.at(code_of(each.id)) = row_of(each.id).ammo.size;
+    for (const handling& each : handlings) bul[each.id] = row_of(each.id).ammo.size;
     come_to_rest();
 }
 
@@ -66,21 +62,20 @@ void companion_gun::take(weapon_id id) {
 
 void companion_gun::arm_with(weapon_id id) {
     take(id);
-    bul.at(code_of(id)) = row_of(id).ammo.size;
+    bul[id] = row_of(id).ammo.size;
 }
 
-void companion_gun::work_action(double pump_frame, sound_id pump_sound) {
-    frame_speed = play_speed_.filter(paused(), frame_speed);
-    if (!canclick || below(frame, pump_frame)) return;
+void companion_gun::work_the_pump(double at_frame, sound_id sound) {
+    if (!canclick || below(frame, at_frame)) return;
     canclick = false;
     create<shell>(position, casing::shotgun_shell);
-    play_sound_at(game(), pump_sound, position);
+    play_sound_at(game(), sound, position);
 }
 
 void companion_gun::ai_shoot() {
     if (!canshoot || cur_w_bul() == 0) return;
     const shot_rule& shot = row_of(weapon).shot;
-    --bul.at(code_of(weapon));
+    --bul[weapon];
     canshoot = false;
     canclick = weapon == weapon_id::shotgun;
     frame = shot.first_frame;
@@ -111,16 +106,17 @@ void companion_gun::start_reload() {
     if (rule.reload_sound) audio().play_unless_playing(rule.reload_sound);
 }
 
-int companion_gun::draw_rounds() { return loads_shell_by_shell(weapon) ? 1 : row_of(weapon).ammo.size; }
+int companion_gun::take_from_reserve() { return loads_shell_by_shell(weapon) ? 1 : row_of(weapon).ammo.size; }
 
-/// True if there is more to load.
+/// True if the reload goes round again. After the last shell it does so once more, and finds the magazine full.
 bool companion_gun::load_rounds() {
-    const int rounds = draw_rounds();
-    bul.at(code_of(weapon)) += rounds;
+    if (cur_w_bul() >= row_of(weapon).ammo.size) return false;
+    const int rounds = take_from_reserve();
+    bul[weapon] += rounds;
     if (rounds == 0 || !loads_shell_by_shell(weapon)) return false;
     play_sound_at(game(), snd_shotgun_reload, position);
     frame = 0;
-    return cur_w_bul() < row_of(weapon).ammo.size;
+    return true;
 }
 
 void companion_gun::on_animation_end() {

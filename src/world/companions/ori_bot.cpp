@@ -9,6 +9,7 @@
 #include "play/sources/fridge.h"
 #include "play/sources/weapon_parent.h"
 #include "world/companions/bot.h"
+#include "world/companions/stand_visits.h"
 #include "world/objects/jumper.h"
 #include "world/zombies/zombie_parent.h"
 
@@ -25,19 +26,17 @@ constexpr int first_measure = 10;
 constexpr int measure_period = 100;
 constexpr double latest_first_wander = 100;
 constexpr int first_stand_check = 50;
-constexpr double stand_check_period = 20;  ///< And up to as much again.
 constexpr int fridge_rest = 200;
 
-constexpr double reach = 10;
-constexpr int last_thrifty_round = 5;  ///< One sooner for each companion.
-constexpr double comfort_reach = 20;
+constexpr double revive_reach = 10;
+constexpr int last_round_without_buying = 5;  ///< One sooner for each companion.
+constexpr double holding_reach = 20;          ///< From this near, the use key holds its countdown.
 constexpr double arrow_distance = 200;
 constexpr vec2 arrow_offset{0, 35};
 constexpr int floor_arrow_frame = 1;
 
 constexpr double walk_play_speed = 0.5;
 constexpr double leaping_frame = 2;
-constexpr double shadow_drop = 8;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void ori_bot::on_create() {
     depth = depths::companion;
     sprite = spr_player_stand;
     clothes_ = {random().whole(0, last_hair), random().whole(0, last_shirt)};
-    steering.draw_ranges();
+    steering.roll_ranges();
     myhand = create<ori_bot_weapon>(position);
     myhand->seeing_range = steering.seeing_range;
     ++match().bots;
@@ -67,30 +66,28 @@ void ori_bot::on_timer(int slot) {
     switch (slot) {
         case pick_enemy: enemy = nearest<zombie_parent>(); return arm(pick_enemy, enemy_period);
         case check_stuck: steering.turn_if_stuck(); return arm(check_stuck, stuck_period);
-        case check_stands:
-            buy_better_gun();
-            return arm(check_stands, stand_check_period + random().real(stand_check_period));
+        case check_stands: buy_better_gun(); return arm(check_stands, stand_check_delay(random()));
         case measure: steering.measure(); return arm(measure, measure_period);
         case wander: return arm(wander, steering.wander());
         case count_down: return count_second();
-        default: want_to_buy = true;
+        case want_fridge: want_to_buy = true; return;
+        default: return;
     }
 }
 
 void ori_bot::buy_better_gun() {
-    const auto* stand = nearest<weapon_parent>();
-    if (!stand || distance_to(*stand) >= reach || match().level <= last_thrifty_round - match().bots) return;
-    const wall_offer& offer = stand->offer;
-    if (offer.cost >= match().money || offer.goodnes <= myhand->goodnes || offer.weapon == myhand->weapon) return;
-    match().spend(offer.cost);
-    myhand->take(offer.weapon);
+    const wall_offer* offer = offer_at_hand(game(), *this);
+    if (!offer || match().level <= last_round_without_buying - match().bots) return;
+    if (offer->cost >= match().money || offer->goodnes <= myhand->goodnes || offer->weapon == myhand->weapon) return;
+    match().spend(offer->cost);
+    myhand->take(offer->weapon);
     play_sound(game(), snd_buy);
 }
 
-void ori_bot::try_fridge(fridge& lucky_dip) {
+void ori_bot::try_fridge(fridge& machine) {
     const auto* stand = nearest<weapon_parent>();
-    if (!lucky_dip.visible || !want_to_buy || !stand || stand->offer.goodnes < myhand->goodnes) return;
-    lucky_dip.open_for_companion();
+    if (!machine.visible || !want_to_buy || !stand || stand->offer.goodnes < myhand->goodnes) return;
+    machine.open_for_companion();
     want_to_buy = false;
     arm(want_fridge, fridge_rest);
 }
@@ -114,11 +111,14 @@ void ori_bot::step() {
 
 void ori_bot::choose_pose() {
     if (steering.dir != ori_dir::standing) scale.x = sign_of(steering.dir);
-    const bool walks = hspeed() != 0;
-    sprite = !walks ? spr_player_stand : hspeed() * scale.x > 0 ? spr_player_walk : spr_player_walk_back;
-    frame_speed = walks ? walk_play_speed : 0;
-    if (!walks) frame = 0;
-    if (walks && in_air(*this)) frame = leaping_frame;
+    if (hspeed() == 0) {
+        sprite = spr_player_stand;
+        frame = frame_speed = 0;
+        return;
+    }
+    sprite = hspeed() * scale.x > 0 ? spr_player_walk : spr_player_walk_back;
+    frame_speed = walk_play_speed;
+    if (in_air(*this)) frame = leaping_frame;
 }
 
 void ori_bot::go_down() {
@@ -129,8 +129,8 @@ void ori_bot::go_down() {
 }
 
 void ori_bot::count_second() {
-    const bool comforted = distance_to(one<player>()) < comfort_reach && input().held(key::e);
-    if (!comforted && !paused()) --time;
+    const bool count_held = distance_to(one<player>()) < holding_reach && input().held(key::e);
+    if (!count_held && !paused()) --time;
     if (time > 0) return arm(count_down, frames_per_second);
     --match().bots;
     remove();
@@ -151,7 +151,7 @@ void ori_bot::collide() {
     if (dying) return;
     on_contact<bot>([](bot& other) { other.rescue.revaa |= !other.is_up(); });
     on_contact<jumper>([this](jumper& pad) { steering.step_on(pad); });
-    on_contact<fridge>([this](fridge& lucky_dip) { try_fridge(lucky_dip); });
+    on_contact<fridge>([this](fridge& machine) { try_fridge(machine); });
 }
 
 void ori_bot::end_step() {
@@ -165,10 +165,7 @@ void ori_bot::draw(canvas& canvas) {
         draw_lying(canvas, look, position);
         return lie_downed(canvas);
     }
-    if (!exists<dead_buttons>()) {
-        draw_gun_shadow(canvas, *myhand);
-        draw_shadow(canvas, *this, shadow_drop);
-    }
+    if (!exists<dead_buttons>()) draw_survivor_shadow(canvas, *this, *myhand);
     draw_upright(canvas, look, position, sprite, frame);
 }
 
@@ -180,7 +177,7 @@ void ori_bot::lie_downed(canvas& canvas) {
         canvas.sprite(spr_arrow, floor_arrow_frame, hero.position + arrow_offset,
                       {.angle = direction_to(hero.position, position)});
     }
-    if (gap >= reach || !hero.is_up()) return;
+    if (gap >= revive_reach || !hero.is_up()) return;
     reva += revive_per_frame;
     draw_revive_bar(canvas, position, reva);
     if (reva >= revive_complete) stand_up();

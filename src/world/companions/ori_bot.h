@@ -38,7 +38,7 @@ private:
     void on_destroy() override;
 
     void buy_better_gun();
-    void try_fridge(fridge& lucky_dip);
+    void try_fridge(fridge& machine);
     void go_down();
     void count_second();
     void choose_pose();

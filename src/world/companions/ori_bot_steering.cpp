@@ -16,6 +16,18 @@ constexpr double jump_speed = 8;
 constexpr double hop_speed = 4;
 constexpr double wall_gap = 8;
 constexpr double gap_reach = 16;
+constexpr int jump_odds = 2;
+constexpr int reluctant_jump_odds = 5;
+
+// Frames between two changes of mind.
+constexpr double shortest_stand = 1;
+constexpr double longest_stand = 51;
+constexpr double shortest_walk = 20;
+constexpr double longest_walk = 140;
+
+constexpr double most_seeing_range = 50;
+constexpr double most_jumping_range = 5;
+constexpr double most_walking_range = 30;
 
 constexpr double jump_over_distance = 40;
 constexpr double fighting_distance = 100;
@@ -38,11 +50,11 @@ void switch_on(game& game, jumper& pad) {
 
 player& ori_bot_steering::hero() const { return owner_.game().one<player>(); }
 
-void ori_bot_steering::draw_ranges() {
+void ori_bot_steering::roll_ranges() {
     random_source& random = owner_.game().random();
-    seeing_range = random.real(50);
-    jumping_range = random.real(5);
-    walking_range = random.real(30);
+    seeing_range = random.real(most_seeing_range);
+    jumping_range = random.real(most_jumping_range);
+    walking_range = random.real(most_walking_range);
     measure();
 }
 
@@ -52,16 +64,16 @@ double ori_bot_steering::wander() {
     random_source& random = owner_.game().random();
     following = random.one_in(following_odds);
     dir = following || dir == standing ? random.one_of({left, right}) : random.one_of({standing, left, right});
-    return dir == standing ? 1 + random.real(50) : 20 + random.real(120);
+    return dir == standing ? random.real(shortest_stand, longest_stand) : random.real(shortest_walk, longest_walk);
 }
 
 void ori_bot_steering::turn_if_stuck() {
     const bool stuck = std::exchange(last_position_, owner_.position) == owner_.position;
-    if (stuck && dir != standing && !hero().health.revaa && !owner_.game().paused()) dir = dir == left ? right : left;
+    if (stuck && !hero().health.revaa && !owner_.game().paused()) dir = opposite(dir);
 }
 
 void ori_bot_steering::head_for(vec2 point) {
-    if (point.x != owner_.position.x) dir = point.x < owner_.position.x ? left : right;
+    if (const auto way = way_to<ori_dir>(owner_.position, point); way != standing) dir = way;
 }
 
 void ori_bot_steering::leap() {
@@ -99,10 +111,10 @@ void ori_bot_steering::jump_over(const zombie_parent& enemy) {
     }
 }
 
-/// It is less keen on them when its business is further down.
+/// It jumps less readily when its enemy is lower or the player is down, so that it can drop to them.
 void ori_bot_steering::jump_gaps(const zombie_parent& enemy) {
-    const int odds = enemy.position.y > owner_.position.y || hero().health.dyingg ? 5 : 2;
-    if (!owner_.game().random().one_in(odds)) return;
+    const bool reluctant = enemy.position.y > owner_.position.y || hero().health.dyingg;
+    if (!owner_.game().random().one_in(reluctant ? reluctant_jump_odds : jump_odds)) return;
     if (in_air(owner_) || owner_.hspeed() == 0 || !owner_.free_at({0, -terrain_cell})) return;
     if (owner_.free_at({sign_of(dir) * gap_reach, terrain_cell})) leap();
     const bool in_shaft =
@@ -126,13 +138,13 @@ ori_bot_steering::gait ori_bot_steering::help_player() {
         return gait::still;
     }
     const double rise = owner_.position.y - hero().position.y;
-    if (rise >= -deepest_drop) buy_a_lift();
+    if (rise >= -deepest_drop) head_for_pad();
     if (rise > least_climb) leap();
     if (rise < 0) dir = owner_.meets<cheat_change_dir>() ? left : right;
     return gait::forward;
 }
 
-void ori_bot_steering::buy_a_lift() {
+void ori_bot_steering::head_for_pad() {
     game& game = owner_.game();
     auto* pad = game.nearest<jumper>(owner_.position);
     if (!pad || game.match.money < pad_price) return;

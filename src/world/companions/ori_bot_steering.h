@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/terrain.h"
+#include "world/ways.h"
 
 namespace gravewick {
 
@@ -11,8 +12,6 @@ class zombie_parent;
 
 /// Left comes first here, unlike in `bot_dir`.
 enum class ori_dir { standing, left, right };
-
-constexpr double sign_of(ori_dir way) { return way == ori_dir::right ? 1 : way == ori_dir::left ? -1 : 0; }
 
 /// A signpost for the older companion, who goes right in search of a way down to the player, and left on one of these.
 class cheat_change_dir final : public terrain {
@@ -25,7 +24,7 @@ class ori_bot_steering {
 public:
     explicit ori_bot_steering(ori_bot& owner) : owner_(owner) {}
 
-    void draw_ranges();
+    void roll_ranges();
     void step(const zombie_parent* enemy);
     void step_on(jumper& pad);
 
@@ -47,7 +46,7 @@ private:
     void jump_gaps(const zombie_parent& enemy);
     void follow_player();
     gait help_player();
-    void buy_a_lift();
+    void head_for_pad();
     void walk(gait pace);
     void keep_off_walls();
     void head_for(vec2 point);

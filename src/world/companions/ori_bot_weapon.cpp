@@ -4,6 +4,7 @@
 
 #include "baked/guns.h"
 #include "baked/sounds.h"
+#include "play/aiming.h"
 #include "play/projectiles/grenade.h"
 #include "world/companions/bot.h"
 #include "world/terrain.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int enemy_period = 10;
 constexpr int first_magazine_check = 2;
 constexpr int magazine_check_period = 5;
-constexpr double pump_frame = 4;
+constexpr double early_pump_frame = 4;
 
 constexpr double throw_play_speed = 0.5;
 constexpr double throw_speed = 7;
@@ -43,14 +44,12 @@ constexpr std::array<supply, 11> supplies{{
     {weapon_id::famas, {}, 10000, 30},
 }};
 
-const supply& supply_of(weapon_id id) {
-    return supplies.at(std::ranges::find(supplies, id, &supply::id) - supplies.begin());
-}
+const supply& supply_of(weapon_id id) { return row_in(supplies, id); }
 
 }  // namespace
 
 void ori_bot_weapon::on_create() {
-    for (const supply& each : supplies) clip.at(code_of(each.id)) = each.reserve;
+    for (const supply& each : supplies) clip[each.id] = each.reserve;
     arm(pick_enemy, enemy_period);
     arm(check_magazine, first_magazine_check);
 }
@@ -60,13 +59,13 @@ void ori_bot_weapon::on_timer(int slot) {
         enemy = nearest<zombie>();
         arm(pick_enemy, enemy_period);
     } else {
-        if (cur_w_bul() == 0 && clip.at(code_of(weapon)) > 0 && sprite != spr_throw_grenade) start_reload();
+        if (cur_w_bul() == 0 && clip[weapon] > 0 && sprite != spr_throw_grenade) start_reload();
         arm(check_magazine, magazine_check_period);
     }
 }
 
-int ori_bot_weapon::draw_rounds() {
-    int& reserve = clip.at(code_of(weapon));
+int ori_bot_weapon::take_from_reserve() {
+    int& reserve = clip[weapon];
     if (reserve <= 0) return 0;
     reserve -= supply_of(weapon).cost;
     return supply_of(weapon).rounds;
@@ -80,17 +79,18 @@ void ori_bot_weapon::on_animation_end() {
     companion_gun::on_animation_end();
 }
 
-bool ori_bot_weapon::enemy_invites_grenade() const {
+bool ori_bot_weapon::enemy_in_throwing_spot() const {
     return std::ranges::all_of(grenade_spots, [this](vec2 spot) { return enemy->box().contains(position + spot); });
 }
 
 void ori_bot_weapon::step() {
-    work_action(pump_frame, snd_cheat);
+    hold_during_pause();
+    work_the_pump(early_pump_frame, snd_cheat);
     goodnes = supply_of(weapon).goodnes.value_or(goodnes);
     if (!enemy) enemy = nearest<zombie>();
     if (!enemy || paused()) return;
 
-    if (canshoot && grenades > 0 && enemy_invites_grenade()) {
+    if (canshoot && grenades > 0 && enemy_in_throwing_spot()) {
         sprite = spr_throw_grenade;
         frame_speed = throw_play_speed;
         canshoot = false;
@@ -98,13 +98,13 @@ void ori_bot_weapon::step() {
     if (distance_to(*enemy) < sight + seeing_range && line_clear_of<solid_parent>(enemy->position)) ai_shoot();
 }
 
-/// Its owner has placed and turned it by now. It deserts him for any companion of the newer kind.
+/// Its owner has placed and turned it by now, but a companion of the newer kind carries it whenever there is one.
 void ori_bot_weapon::end_step() {
     if (const auto* mybody = nearest<bot>()) position = mybody->mygun->position;
     if (!paused() && enemy && distance_to(*enemy) < sight && line_clear_of<solid>(enemy->position)) {
         angle = direction_to(position, enemy->position);
     }
-    scale.y = angle > 90 && angle < 270 ? -1 : 1;
+    scale.y = points_left(angle) ? -1 : 1;
 }
 
 }  // namespace gravewick

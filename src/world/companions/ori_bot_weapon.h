@@ -21,11 +21,11 @@ private:
     void on_timer(int slot) override;
     void step() override;
     void end_step() override;
-    int draw_rounds() override;
+    int take_from_reserve() override;
 
-    bool enemy_invites_grenade() const;
+    bool enemy_in_throwing_spot() const;
 
-    std::array<int, weapon_count + 1> clip{};  ///< The reserves.
+    rounds_by_weapon clip;  ///< The reserves.
 };
 
 }  // namespace gravewick

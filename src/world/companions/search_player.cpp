@@ -65,7 +65,8 @@ void search_player::on_timer(int slot) {
 }
 
 void search_player::review_route() {
-    if (regenerate) game().device().debug_log("REGENERATE" + std::to_string(game().cosmetic_random().whole(1, 9)));
+    const auto any_digit = [this] { return std::to_string(game().cosmetic_random().whole(1, 9)); };
+    if (regenerate) game().device().debug_log("REGENERATE" + any_digit());
     if (regenerate && !in_air(*goto_)) {
         game().device().debug_log("GENERATED");
         place_at(goto_->position);
