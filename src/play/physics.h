@@ -10,7 +10,11 @@ namespace gravewick {
 
 inline constexpr double usual_gravity = 0.5;
 inline constexpr double fastest_fall = 10;
+/// How far a landing may drop a body to bring it into contact: a little, or all the way from any fall.
+inline constexpr double short_drop = 4;
+inline constexpr double whole_drop = fastest_fall + 1;
 
+inline bool in_room(const game& game, vec2 point) { return rect::at({}, game.room()->size).contains(point); }
 inline bool in_air(const instance& body) { return body.free_at({0, 1}); }
 
 /// Pulls it down unless it stands on something.
@@ -19,19 +23,13 @@ inline void fall(instance& body, double gravity = usual_gravity, double fastest 
     body.set_vspeed(std::min(body.vspeed(), fastest));
 }
 
-/// For small things that are flung about: heavier, and slowed whichever way they fly.
-inline void tumble(instance& body) {
-    fall(body, 1, 2 * fastest_fall);
-    if (body.speed() > fastest_fall) body.set_speed(fastest_fall);
-}
-
 inline void halt(instance& body) {
     body.gravity = 0;
     body.set_speed(0);
 }
 
 /// After a contact with something solid: ends a rise or a fall, and closes in on the floor. True if it was a floor.
-inline bool land(instance& body, double longest_drop = 4) {
+inline bool land(instance& body, double longest_drop = short_drop) {
     const bool onto_floor = body.vspeed() > 0 && !body.free_at({0, body.vspeed()});
     if (onto_floor) body.drop_to_contact(longest_drop);
     body.set_vspeed(0);
@@ -40,7 +38,7 @@ inline bool land(instance& body, double longest_drop = 4) {
 
 /// The same for a walker whose move to `wanted_x` was taken back. One who only brushed the corner of a ledge in his
 /// fall steps onto it or slips past it, where he would otherwise hang in the air for as long as he pushes on.
-inline bool land_walker(instance& body, double wanted_x, double longest_drop = 4) {
+inline bool land_walker(instance& body, double wanted_x, double longest_drop = short_drop) {
     const double falling = body.vspeed();
     if (land(body, longest_drop)) return true;
     if (falling <= 0) return false;

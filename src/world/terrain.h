@@ -56,7 +56,10 @@ public:
     find_solid() { inert = false; }
 
 private:
-    void on_create() override { arm(0, 20); }
+    enum slot { vanish };
+    static constexpr int lifetime = 20;  ///< The grid has long been built by then.
+
+    void on_create() override { arm(vanish, lifetime); }
     void on_timer(int /*slot*/) override { remove(); }
 };
 

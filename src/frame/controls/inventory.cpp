@@ -15,9 +15,11 @@ constexpr int rows = 3;
 constexpr int cells = 2 * rows;
 constexpr vec2 panel_corner = view_centre - vec2{108, 80};
 constexpr vec2 cell_size{86, 39};
-constexpr vec2 grid_size{2 * cell_size.x, cell_size.y* double{rows}};
+constexpr vec2 grid_size{2 * cell_size.x, double{rows} * cell_size.y};
 constexpr rect grid = rect::at(panel_corner + vec2{22, 30}, grid_size);
 constexpr vec2 count_offset{65, 16};
+constexpr vec2 highlight_border = uniform(1);
+constexpr double highlight_alpha = 0.7;
 enum picture_frame { panel, highlight };
 
 accessory_id item_in(int cell) { return accessory_id{code_of(accessory_id::turret1) + cell}; }
@@ -95,8 +97,8 @@ void inventory::draw(canvas& canvas) {
                     {.font = font_menu});
     }
     if (!on(platform_kind::console)) return;
-    const vec2 shift = corner_of(highlighted_) - uniform(1) - panel_corner;
-    canvas.sprite(spr_inventory, highlight, view().centre() + shift, {.alpha = 0.7});
+    const vec2 shift = corner_of(highlighted_) - highlight_border - panel_corner;
+    canvas.sprite(spr_inventory, highlight, view().centre() + shift, {.alpha = highlight_alpha});
 }
 
 }  // namespace gravewick

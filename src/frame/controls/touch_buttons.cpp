@@ -13,6 +13,9 @@ namespace gravewick {
 namespace {
 
 constexpr double button_reach = 20;
+constexpr double empty_alpha = 0.5;
+constexpr vec2 count_offset{-10, 0};
+constexpr sprite_style plate_style{.scale = uniform(0.8), .alpha = 0.8};
 enum plate_frame { plate, lit_plate };
 enum missile_frame { grenade_picture, meat_picture };
 
@@ -69,8 +72,8 @@ void virtual_throw_grenade::step() {
 void virtual_throw_grenade::draw(canvas& canvas) {
     if (role == touch_button::meat && stock() == 0) return;
     const missile_frame picture = role == touch_button::meat ? meat_picture : grenade_picture;
-    canvas.sprite(spr_throw_button, picture, position, {.alpha = stock() > 0 ? 1 : 0.5});
-    text_shadowed(canvas, std::to_string(stock()), position - vec2{10, 0}, {.font = font0, .shadow = {0, 1}});
+    canvas.sprite(spr_throw_button, picture, position, {.alpha = stock() > 0 ? 1 : empty_alpha});
+    text_shadowed(canvas, std::to_string(stock()), position + count_offset, {.font = font0, .shadow = {0, 1}});
 }
 
 virtual_change_weapons::virtual_change_weapons(touch_button which)
@@ -111,7 +114,7 @@ void virtual_change_weapons::draw(canvas& canvas) {
 
     const bool in_use = slot == hands.usedslot;
     animate_icon(in_use);
-    canvas.sprite(spr_slot_button, plate, position, {.scale = uniform(0.8), .alpha = 0.8});
+    canvas.sprite(spr_slot_button, plate, position, plate_style);
     if (in_use) canvas.sprite(spr_slot_button, lit_plate, position);
 
     sprite_style icon{.scale = uniform(gunscale), .angle = gunangle, .alpha = gunscale};

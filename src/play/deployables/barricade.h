@@ -19,7 +19,7 @@ private:
     void collide() override;
     void draw(canvas& canvas) override;
     bool fits_here() const override;
-    bool prompts_in_vain() const override { return true; }
+    bool prompts_when_blocked() const override { return true; }
     /// All the zombies together land only one blow at a time.
     bool canhit() const { return !armed(between_blows); }
     void hold_off(zombie_parent& attacker);

@@ -14,8 +14,9 @@ void carried_object::carry(vec2 carrier, double ahead) {
 
 void deployable::step() {
     constexpr double arms_length = 20;
+    constexpr vec2 lift{0, 2};
     if (!moving) return fall(*this);
-    carry(one<handgun>().position - vec2{0, 2}, arms_length);
+    carry(one<handgun>().position - lift, arms_length);
     fits_ = free_at() && fits_here();
 }
 
@@ -26,7 +27,7 @@ void deployable::collide() {
         on_contact<solid_parent>([this](solid_parent&) { land(*this); });
     }
     // What is carried trails a step behind the player, so it is always within his reach.
-    const bool at_hand = moving ? fits_ || prompts_in_vain() : meets<player>();
+    const bool at_hand = moving ? fits_ || prompts_when_blocked() : meets<player>();
     if (!at_hand) return;
     const bool used = check_use(game(), *this, moving ? "#Click to place" : "#Click to move");
     if (used && (!moving || fits_)) moving = !moving;

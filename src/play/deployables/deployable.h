@@ -26,7 +26,7 @@ protected:
     virtual bool fits_here() const = 0;
 
     /// Whether it asks for the use prompt even while it is held where it cannot stand.
-    virtual bool prompts_in_vain() const = 0;
+    virtual bool prompts_when_blocked() const = 0;
 
     /// While it is carried: facing the way the player does, and green or red by whether it fits.
     void draw_ghost(canvas& canvas, double part) const;

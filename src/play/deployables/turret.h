@@ -22,7 +22,7 @@ private:
     void step() override;
     void draw(canvas& canvas) override;
     bool fits_here() const override;
-    bool prompts_in_vain() const override { return false; }
+    bool prompts_when_blocked() const override { return false; }
 
     void aim();
     void fire();

@@ -1,6 +1,9 @@
 #include "play/effects/jumpcloud.h"
 
+#include <array>
+
 #include "baked/effects.h"
+#include "play/effects/fading.h"
 #include "play/physics.h"
 #include "world/terrain.h"
 
@@ -10,20 +13,22 @@ namespace {
 constexpr double fade_step = 0.02;
 constexpr double dust_gravity = 0.2;
 constexpr int puffs_per_landing = 5;
+constexpr double wall_reach = 2;
+constexpr std::array drift_speeds{-1.5, -1.0, -0.5, 0.5, 1.0, 1.5};
 
 }  // namespace
 
 void jumpcloud::on_create() {
     sprite = spr_jumpcloud;
     depth = depths::effect;
-    set_hspeed(random().one_of({-1.5, -1.0, -0.5, 0.5, 1.0, 1.5}));
+    set_hspeed(random().pick(drift_speeds));
     if (meets<solid>()) remove();
 }
 
 void jumpcloud::step() {
-    alpha -= fade_step;
+    fade_out(*this, fade_step);
     fall(*this, dust_gravity);
-    if (at_most(alpha, 0) || meets<solid>({-2, 0}) || meets<solid>({2, 0})) remove();
+    if (meets<solid>({-wall_reach, 0}) || meets<solid>({wall_reach, 0})) remove();
 }
 
 void jumpcloud::collide() {

@@ -3,6 +3,7 @@
 #include "baked/effects.h"
 #include "baked/sounds.h"
 #include "frame/feedback.h"
+#include "play/effects/fading.h"
 #include "play/physics.h"
 #include "world/terrain.h"
 
@@ -10,7 +11,8 @@ namespace gravewick {
 namespace {
 
 constexpr double eject_speed = 8;
-constexpr double spin = 7;
+constexpr double earliest_fade = 5;
+constexpr double latest_fade = 35;
 constexpr double fade_step = 0.1;
 constexpr int most_casings = 16;
 constexpr double quietest_bounce = 1.5;
@@ -20,25 +22,19 @@ constexpr double quietest_bounce = 1.5;
 void ejected_case::eject(int most) {
     sprite = spr_shell;
     frame = code_of(look_);
-    frame_speed = 0;
-    depth = depths::projectile;
-    launch(random().real(180), eject_speed);
+    launch(somewhere_up(), eject_speed);
     if (++match().ammo_stuff > most || !in_view()) remove();
 }
 
 void ejected_case::clink() { play_sound(game(), look_ == casing::cartridge ? snd_casing : snd_shell); }
 
 void ejected_case::step() {
-    tumble(*this);
-    rotate += spin;
-    if (alphing) alpha -= fade_step;
-    if (at_most(alpha, 0)) remove();
+    tumble();
+    if (alphing) fade_out(*this, fade_step);
 }
 
-void ejected_case::draw(canvas& canvas) { canvas.sprite(sprite, frame, position, {.angle = rotate, .alpha = alpha}); }
-
 void shell::on_create() {
-    arm(start_fading, random().real(5, 35));
+    arm(start_fading, random().real(earliest_fade, latest_fade));
     eject(match().performance ? most_casings : 0);
 }
 

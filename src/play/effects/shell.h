@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/game_object.h"
 #include "play/effects/casing.h"
+#include "play/effects/debris.h"
 
 namespace gravewick {
 
-/// Something that a gun throws out: it flies up spinning, and fades once its timer has run. All such things share one
+/// Something that a gun throws out: it fades once its timer has run. All such things share one
 /// live count, and none is made outside the view.
-class ejected_case : public game_object {
+class ejected_case : public debris {
 protected:
     enum slot { start_fading };
 
@@ -20,12 +20,10 @@ protected:
     void on_timer(int /*slot*/) override { alphing = true; }
     void step() override;
     void on_outside_room() override { remove(); }
-    void draw(canvas& canvas) override;
     void on_destroy() override { --match().ammo_stuff; }
 
 private:
     casing look_;
-    double rotate = 0;
     bool alphing = false;  ///< Fading.
 };
 

@@ -27,10 +27,10 @@ void upgraded_shell::step() {
 }
 
 void upgraded_shell::hop() {
-    const instance* quarry = nearest<zombie>();
-    if (!quarry) quarry = match().hero.get();
+    const instance* target = nearest<zombie>();
+    if (!target) target = match().hero.get();
     clink();
-    set_velocity({quarry && quarry->position.x < position.x ? -pace : pace, -hop_speed});
+    set_velocity({target && target->position.x < position.x ? -pace : pace, -hop_speed});
 }
 
 void upgraded_shell::collide() {

@@ -2,6 +2,7 @@
 
 #include "baked/effects.h"
 #include "frame/game_object.h"
+#include "play/effects/fading.h"
 
 namespace gravewick {
 
@@ -11,6 +12,8 @@ public:
     static constexpr kind_of<xplode_on_wall, game_object> kind{"xplode_on_wall"};
 
 private:
+    static constexpr double fade_step = 0.1;
+
     void on_create() override {
         sprite = spr_scorch;
         depth = depths::decal;
@@ -21,8 +24,7 @@ private:
     }
     void draw(canvas& canvas) override {
         game_object::draw(canvas);
-        alpha -= 0.1;
-        if (at_most(alpha, 0)) remove();
+        fade_out(*this, fade_step);
     }
 };
 

@@ -38,9 +38,23 @@ constexpr int dragonbreath_flames = 2;
 constexpr double megu_damage = 9999;
 constexpr int megu_bait_fuse = 50;
 constexpr double knock_back = 5;
+constexpr int hit_xp = 1;
 
 constexpr int giga_window_seconds = 10;
 constexpr int giga_kills_to_beat = 10;
+
+constexpr double glow_alpha = 0.8;
+constexpr double afterglow_alpha = 0.5;
+
+/// A new size in every frame.
+sprite_style flickering(game& game, double angle) {
+    constexpr vec2 smallest{0.5, 0.5};
+    constexpr vec2 largest{0.9, 1};
+    random_source& random = game.cosmetic_random();
+    return {.scale = {random.real(smallest.x, largest.x), random.real(smallest.y, largest.y)},
+            .angle = angle,
+            .alpha = glow_alpha};
+}
 
 double spread_for_player(game& game) {
     const double accuracy = game.profile.accuracy;
@@ -96,7 +110,7 @@ void bullet::collide() {
 }
 
 void bullet::end_step() {
-    if (!rect::at({}, game().room()->size).contains(position)) remove();
+    if (!in_room(game(), position)) remove();
 }
 
 /// It backs out by its last `stride`, so that a ricochet or a rocket's blast starts in the open.
@@ -114,6 +128,7 @@ void bullet::hit_wall(vec2 stride) {
     }
 }
 
+/// Mirrored by an upright wall; a floor or a ceiling turns it by a right angle.
 double bullet::ricochet_direction() const {
     constexpr double wall_reach = 16;
     const bool upright_wall = !free_at({wall_reach, 0}) || !free_at({-wall_reach, 0});
@@ -146,7 +161,7 @@ void bullet::hit(zombie_parent& victim) {
 void bullet::hit_for_player(zombie_parent& victim) {
     const gun weapon = one<handgun>().weapon;
     ++one<player>().shooting.hits;
-    earn_xp(game(), 1);
+    earn_xp(game(), hit_xp);
     if (legdamage && position.y >= victim.position.y) victim.take_leg_hit();
     apply_form(victim);
     apply_weapon(victim, weapon);
@@ -209,10 +224,6 @@ void bullet::on_destroy() {
 void bullet::draw(canvas& canvas) {
     const sprite_style along{.angle = direction()};
     const auto trail = [&](colour head) { canvas.line(position, previous, head, colours::white); };
-    const auto flickering = [&] {
-        random_source& dice = game().cosmetic_random();
-        return sprite_style{.scale = {dice.real(0.5, 0.9), dice.real(0.5, 1)}, .angle = direction(), .alpha = 0.8};
-    };
 
     if (form == bullet_form::rocket) return canvas.sprite(spr_rocket, 0, position, along);
     if (form == bullet_form::crossbow) {
@@ -220,14 +231,14 @@ void bullet::draw(canvas& canvas) {
         return canvas.sprite(spr_crossbow_arrow, 0, position, along);
     }
     if (form == bullet_form::alien) {
-        canvas.sprite(spr_giga_bullet, 0, previous, {.angle = direction(), .alpha = 0.5});
-        canvas.sprite(spr_giga_bullet, 0, position, {.angle = direction(), .alpha = 0.8});
+        canvas.sprite(spr_giga_bullet, 0, previous, {.angle = direction(), .alpha = afterglow_alpha});
+        canvas.sprite(spr_giga_bullet, 0, position, {.angle = direction(), .alpha = glow_alpha});
     } else {
         trail(colours::yellow);
     }
     if (shooter == shooter_kind::player && one<handgun>().weapon.upgraded) trail(colours::maroon);
-    if (form == bullet_form::blade) canvas.sprite(spr_blade, 0, position, flickering());
-    if (form == bullet_form::dragonbreath) canvas.sprite(spr_gunflash, 0, previous, flickering());
+    if (form == bullet_form::blade) canvas.sprite(spr_blade, 0, position, flickering(game(), direction()));
+    if (form == bullet_form::dragonbreath) canvas.sprite(spr_gunflash, 0, previous, flickering(game(), direction()));
     if (form == bullet_form::megu) trail(colours::blue);
 }
 

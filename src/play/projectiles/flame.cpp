@@ -2,6 +2,7 @@
 
 #include "baked/effects.h"
 #include "frame/awards/awards.h"
+#include "play/effects/fading.h"
 #include "play/player/player.h"
 #include "play/weapons/handgun.h"
 #include "world/terrain.h"
@@ -11,7 +12,7 @@ namespace gravewick {
 namespace {
 
 constexpr int least_cap = 50;
-constexpr int cap_per_setting = 25;
+constexpr int cap_per_setting = 25;  ///< For each of the performance and effects settings that is on.
 
 constexpr double full_swell = 1.2;
 constexpr double swell_distance = 250;
@@ -20,10 +21,11 @@ constexpr double molotov_shrink = 0.1;
 constexpr double dragonbreath_fade = 0.005;
 constexpr double floor_fade = 0.01;
 constexpr double rise_speed = 1.5;
+constexpr double burning_scatter = 5;
 constexpr int burning_frames = 10;
 constexpr int chain_frames = 2;
 
-constexpr double lick_damage = 0.001;
+constexpr double touch_damage = 0.001;
 constexpr double molotov_damage = 1;
 constexpr double heat_per_round = 1.0 / 200;
 constexpr double heat_per_skill = 1.0 / 100;
@@ -74,17 +76,15 @@ void flame::step() {
             scale -= uniform(molotov_shrink);
             alpha -= molotov_shrink;
             if (at_most(scale.x, 0)) remove();
-            return;
-        case flame_source::dragonbreath: alpha -= dragonbreath_fade; break;
+            break;
+        case flame_source::dragonbreath: fade_out(*this, dragonbreath_fade); break;
         case flame_source::floor_flame: creep(); break;
         case flame_source::burning: break;
     }
-    if (at_most(alpha, 0)) remove();
 }
 
 void flame::creep() {
     constexpr double drag = 1.3;
-    constexpr vec2 ground_probe{0, 8};
     constexpr double sink_speed = 4;
     set_speed(speed() / drag);
     obstacle* ground = game().at_point<obstacle>(position + ground_probe);
@@ -94,12 +94,12 @@ void flame::creep() {
         remove();
     } else {
         scale = {random().real(0.5, 0.7), random().real(0.5, 0.7)};
-        alpha -= floor_fade;
+        fade_out(*this, floor_fade);
     }
 }
 
 void flame::collide() {
-    // Fire is soft: only its heart is stopped by a wall, so it can lick along a floor.
+    // Only its centre is stopped by a wall, so that it can run along a floor.
     if (auto* wall = game().at_point<obstacle>(position)) {
         if (source != flame_source::floor_flame || wall->as<player_solid>()) return remove();
     }
@@ -108,13 +108,14 @@ void flame::collide() {
 }
 
 void flame::burn(zombie_parent& victim) {
-    // The tank is a broad target: every flame finds it twice, though only once as a flame kill.
+    // Every flame hurts the tank twice, but counts only once as a flame kill.
     const bool twice = victim.burns_twice();
     if (shooted()) {
         scorch(victim, true);
         if (twice) scorch(victim, false);
     } else {
-        victim.hp -= lick_damage * (twice ? 2 : 1) + (source == flame_source::molotov ? molotov_damage : 0);
+        const double bottle = source == flame_source::molotov ? molotov_damage : 0;
+        victim.hp -= touch_damage * (twice ? 2 : 1) + bottle;
     }
 }
 
@@ -127,7 +128,7 @@ void flame::scorch(zombie_parent& victim, bool as_flame_kill) {
         count_kill(game());
         if (as_flame_kill && ++match().flame_kills >= trophy_kills) award_trophy(game(), trophy_id::you_smell_that);
     }
-    set_alight(victim.position + vec2{0, random().scatter(5, 5)}, burning_frames);
+    set_alight(victim.position + vec2{0, random().scatter(burning_scatter, burning_scatter)}, burning_frames);
     victim.hp -= heat;
 }
 

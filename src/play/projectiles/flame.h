@@ -18,6 +18,9 @@ enum class flame_source {
 class flame final : public game_object {
 public:
     static constexpr kind_of<flame, game_object> kind{"flame"};
+    /// A floor this far below a flame carries it.
+    static constexpr vec2 ground_probe{0, 8};
+
     explicit flame(flame_source from = flame_source::dragonbreath) : source(from) {}
 
     void burn_for(int frames) { arm(burn_out, frames); }

@@ -16,6 +16,7 @@ namespace gravewick {
 namespace {
 
 constexpr double grenade_weight = 2.4;
+constexpr double blast_size = 1;
 constexpr double player_reach = 20;
 constexpr double player_damage = 1;  ///< For each pulse.
 constexpr double trail_alpha = 0.3;
@@ -27,7 +28,6 @@ constexpr int floor_flames = 10;
 constexpr double fan_step = 10;
 constexpr double fan_speed = 5;
 constexpr vec2 fan_origin{0, -5};
-constexpr vec2 ground_probe{0, 8};
 constexpr std::array creep_speeds{5.0, 8.0, 2.0};
 
 }  // namespace
@@ -35,11 +35,9 @@ constexpr std::array creep_speeds{5.0, 8.0, 2.0};
 grenade::grenade(bool molotov) : thrown_object(molotov ? spr_molotow : spr_grenade, grenade_weight), molo(molotov) {}
 
 void grenade::step() {
-    set_speed(flight_speed_.filter(paused(), speed()));
+    fly();
     frame_speed = paused() ? 0 : 1;
-    if (paused()) return halt(*this);
-    physic_step();
-    if (--xplode_alarm <= 0) detonate_in(1);
+    if (!paused() && --xplode_alarm <= 0) detonate_in(1);
 }
 
 void grenade::collide() {
@@ -58,7 +56,7 @@ void grenade::on_timer(int /*slot*/) {
 
 void grenade::blast() {
     if (!xplode) create<explosion>(position);
-    blow_up(1);
+    blow_up(blast_size);
     visible = false;
     if (!reaches_player(player_reach)) return;
 
@@ -70,7 +68,7 @@ void grenade::blast() {
 void grenade::burst_into_flames() {
     alert_zombies_to_blast(game());
     play_sound(game(), snd_molotow);
-    const bool on_the_ground = !free_at(ground_probe);
+    const bool on_the_ground = !free_at(flame::ground_probe);
     for (int index = 0; index < fan_flames; ++index) {
         create<flame>(position + fan_origin, flame_source::molotov).launch(index * fan_step, fan_speed);
         if (!on_the_ground || index >= floor_flames) continue;

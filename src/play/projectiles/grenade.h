@@ -1,6 +1,5 @@
 #pragma once
 
-#include "play/physics.h"
 #include "play/projectiles/thrown_object.h"
 
 namespace gravewick {
@@ -25,7 +24,6 @@ private:
 
     bool molo;
     int xplode_alarm = 70;  ///< The fuse, in frames of play.
-    pause_memory flight_speed_;
 };
 
 }  // namespace gravewick

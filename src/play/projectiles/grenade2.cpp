@@ -32,12 +32,6 @@ void grenade2::fire(gravewick::game& game, vec2 from, double direction, bool by_
     fired.players_own_ = by_player;
 }
 
-void grenade2::step() {
-    set_speed(flight_speed_.filter(paused(), speed()));
-    if (paused()) return halt(*this);
-    physic_step();
-}
-
 void grenade2::collide() {
     on_contact<obstacle>([this](obstacle&) {
         physic_collision_solid();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "play/physics.h"
 #include "play/projectiles/thrown_object.h"
 
 namespace gravewick {
@@ -18,14 +17,13 @@ public:
 private:
     void on_animation_end() override;
     void on_timer(int slot) override;
-    void step() override;
+    void step() override { fly(); }
     void collide() override;
     void draw(canvas& canvas) override;
     void hurt_player_nearby();
     void throw_shrapnel();
 
     bool players_own_ = false;
-    pause_memory flight_speed_;
 };
 
 }  // namespace gravewick

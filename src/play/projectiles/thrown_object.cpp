@@ -3,7 +3,6 @@
 #include "baked/effects.h"
 #include "baked/sounds.h"
 #include "frame/feedback.h"
-#include "play/physics.h"
 #include "play/player/player.h"
 #include "world/terrain.h"
 #include "world/zombies/zombie.h"
@@ -19,6 +18,12 @@ constexpr double blast_shake = -6;
 thrown_object::thrown_object(sprite_id picture, double bounce_damping) : weight(bounce_damping) {
     sprite = picture;
     depth = depths::projectile;
+}
+
+void thrown_object::fly() {
+    set_speed(flight_speed_.filter(paused(), speed()));
+    if (paused()) return halt(*this);
+    physic_step();
 }
 
 void thrown_object::physic_step() {

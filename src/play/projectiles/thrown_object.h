@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/game_object.h"
+#include "play/physics.h"
 
 namespace gravewick {
 
@@ -23,13 +24,15 @@ protected:
 
     thrown_object(sprite_id picture, double bounce_damping);
 
+    /// `physic_step` while play runs. It hangs still during a pause, and then goes on at the speed it had.
+    void fly();
     /// One frame of flight: gravity, spin, and bouncing off upright walls.
     void physic_step();
     /// The bounce off a floor or ceiling.
     void physic_collision_solid();
     /// One pulse of the blast, which may be repeated.
     void blow_up(double size);
-    /// Whether the blast reaches the player.
+    /// Whether he is less than `reach` from the blast, with no wall between.
     bool reaches_player(double reach) const;
 
     void on_animation_end() override;
@@ -41,6 +44,7 @@ private:
     void spin();
 
     double weight;  ///< Divides the speed at every bounce.
+    pause_memory flight_speed_;
 };
 
 /// Has every zombie measure its distance to the nearest blasts in the next frame.

@@ -29,7 +29,7 @@ constexpr double pop_step = 0.2;
 constexpr double bait_speed = 10;
 constexpr double grip_per_round = 20;
 constexpr std::array prize_money{10, 10, 20, 20, 30};
-constexpr int trophy_count = 3;
+constexpr int trophy_count = 3;  ///< Baits in a row, or prizes in one match.
 
 /// Each comes with a full magazine and a full reserve.
 struct shelf {
@@ -72,10 +72,7 @@ std::vector<weapon_id> weapons_on_offer(game& game) {
 }
 
 void hand_out(game& game, weapon_id weapon) {
-    auto& hands = game.one<handgun>();
-    hands.receive(weapon);
-    hands.ammo.bul(weapon) = row_of(weapon).ammo.size;
-    hands.ammo.clip(weapon) = row_of(weapon).ammo.refill;
+    game.one<handgun>().receive_loaded(weapon, row_of(weapon).ammo.refill);
     play_sound(game, snd_shotgun_reload);
 }
 
@@ -186,13 +183,13 @@ void fridge::give_prize() {
 }
 
 void fridge::roll_for_companion() {
-    auto* customer = nearest<ally_gun>();
+    auto* receiver = nearest<ally_gun>();
     if (random().one_in(companion_vanish_odds)) {
         vanish();
-    } else if (customer) {
+    } else if (receiver) {
         const companion_gift& gift = random().pick(companion_gifts);
         goodnes = gift.goodnes;
-        customer->arm_with(gift.weapon);
+        receiver->arm_with(gift.weapon);
     }
     play_sound(game(), snd_shotgun_reload);
 }
@@ -223,7 +220,9 @@ void accessory_fridge::on_animation_end() {
 }
 
 void accessory_fridge::draw(canvas& canvas) {
-    canvas.sprite(sprite, frame, view().centre() + vec2{0, 32}, {.scale = uniform(3)});
+    constexpr vec2 below_centre{0, 32};
+    constexpr double size = 3;
+    canvas.sprite(sprite, frame, view().centre() + below_centre, {.scale = uniform(size)});
 }
 
 }  // namespace gravewick

@@ -19,10 +19,10 @@ player& handgun::owner() const { return one<player>(); }
 void handgun::on_create() {
     depth = depths::player;
     ammo.start_ammo();
-    throws.pack();
+    throws.stock_up();
     slot1 = {game().has_perk(perk_id::desert_eagle) ? weapon_id::desert_eagle : weapon_id::pistol};
     slot2 = gun::from_code(game().choices.cheat_weapon).value_or(gun{});
-    draw_gun(weapon_slot::first);
+    take_gun_from(weapon_slot::first);
     arm(automatic_reload, first_reload_check);
 }
 
@@ -38,7 +38,7 @@ void handgun::show_gun() {
 }
 
 /// Whatever the last gun was in the middle of ends here, so that none of it falls on the new one.
-void handgun::draw_gun(weapon_slot slot) {
+void handgun::take_gun_from(weapon_slot slot) {
     usedslot = slot;
     weapon = held_slot();
     show_gun();
@@ -50,7 +50,7 @@ void handgun::draw_gun(weapon_slot slot) {
 
 void handgun::change_weapon_slot(weapon_slot slot) {
     if (playing() && (frame != 0 || owner().health.dyingg)) return;
-    if (slot == weapon_slot::first || !slot2.empty()) draw_gun(slot);
+    if (slot == weapon_slot::first || !slot2.empty()) take_gun_from(slot);
 }
 
 bool handgun::holds_two_pistols() const {
@@ -76,9 +76,15 @@ void handgun::receive(weapon_id id) {
     signals().announce_gun(row().banner);
 }
 
+void handgun::receive_loaded(weapon_id id, int reserve) {
+    receive(id);
+    ammo.bul(id) = row_of(id).ammo.size;
+    ammo.clip(id) = reserve;
+}
+
 void handgun::replace_held_gun(gun replacement) {
     held_slot() = replacement;
-    draw_gun(usedslot == weapon_slot::second ? weapon_slot::second : weapon_slot::first);
+    take_gun_from(usedslot == weapon_slot::second ? weapon_slot::second : weapon_slot::first);
 }
 
 void handgun::max_ammo() {
@@ -158,7 +164,8 @@ void handgun::limit_heavy_aim() {
     constexpr double steepest_left = 135;
     const bool heavy = sprite == spr_heavygun || weapon.is_plain(weapon_id::chainsaw) ||
                        weapon.is_plain(weapon_id::rpg) || weapon.is_plain(weapon_id::dom);
-    if (heavy && angle > steepest_right && angle < steepest_left) angle = angle < 90 ? steepest_right : steepest_left;
+    const bool too_steep = angle > steepest_right && angle < steepest_left;
+    if (heavy && too_steep) angle = angle < 90 ? steepest_right : steepest_left;
 }
 
 bool handgun::trigger_held() const {

@@ -27,6 +27,8 @@ public:
     /// Puts a gun from a wall or the fridge into the hand: into the slot that already holds it, else into an empty or
     /// idle second slot, else in place of the gun in use.
     void receive(weapon_id id);
+    /// The same, with a full magazine and that reserve.
+    void receive_loaded(weapon_id id, int reserve);
     /// Puts it into the gun slot in use, ready to fire.
     void replace_held_gun(gun replacement);
     bool carries(weapon_id id) const { return slot1.id == id || slot2.id == id; }
@@ -82,7 +84,7 @@ private:
     void draw(canvas& canvas) override { canvas.sprite(picture(), frame, position, style()); }
 
     gun& held_slot() { return usedslot == weapon_slot::second ? slot2 : slot1; }
-    void draw_gun(weapon_slot slot);
+    void take_gun_from(weapon_slot slot);
     void read_gamepad();
     void limit_heavy_aim();
     bool trigger_held() const;

@@ -81,7 +81,7 @@ void melee::strike(zombie_parent& victim) {
     if (!game.line_meets<solid>(hands_.position, victim.position)) {
         if (hands_.sprite == spr_hit_axe) hands_.sprite = spr_katana_bloody;
         victim.hp -= damage_of_contact(victim);
-        if (victim.is_dead()) count_kill();
+        if (victim.is_dead()) reward_kill();
     }
     if (victim.is_dead()) earn_xp(game, kill_xp);
 }
@@ -108,7 +108,7 @@ void melee::spatter(const zombie_parent& victim, double turn) const {
     fling_droplet(hands_.game(), hands_.position, hands_.angle);
 }
 
-void melee::count_kill() {
+void melee::reward_kill() {
     game& game = hands_.game();
     game.match.money += kill_money;
     ++(katana_shows() ? axe_kills : saw_kills);

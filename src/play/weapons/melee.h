@@ -33,7 +33,7 @@ public:
 private:
     double damage_of_contact(zombie_parent& victim);
     void spatter(const zombie_parent& victim, double turn) const;
-    void count_kill();
+    void reward_kill();
 
     handgun& hands_;
     bool melee_canhit = true;      ///< The first touch of a swing hits harder, and is heard.

@@ -16,7 +16,7 @@ constexpr double throw_speed = 12;
 
 }  // namespace
 
-void throwing::pack() {
+void throwing::stock_up() {
     refill_grenades();
     game& game = hands_.game();
     if (!game.in_mode(game_mode::challenge)) meat_peace = item_meats = stock_of(game, accessory_id::rotten_meat);

@@ -12,7 +12,7 @@ public:
     explicit throwing(handgun& hands) : hands_(hands) {}
 
     /// What a match starts with.
-    void pack();
+    void stock_up();
     void refill_grenades();
 
     /// Holds a grenade ready, if there is one and the hands are free.

@@ -15,6 +15,7 @@ namespace {
 constexpr double toss_speed = 3;
 constexpr double flight_speed = 16;
 constexpr double shrink_step = 0.02;
+constexpr double underlay_alpha = 0.8;  ///< Of the red copy that shows when it blinks.
 
 struct money_row {
     sprite_id sprite;
@@ -77,7 +78,7 @@ void money_drop::collide() {
 }
 
 void money_drop::draw(canvas& canvas) {
-    canvas.sprite(sprite, frame, position, {.scale = scale, .tint = colours::red, .alpha = 0.8});
+    canvas.sprite(sprite, frame, position, {.scale = scale, .tint = colours::red, .alpha = underlay_alpha});
     canvas.sprite(sprite, frame, position, {.scale = scale, .alpha = life_.alpha()});
 }
 

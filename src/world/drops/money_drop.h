@@ -24,10 +24,12 @@ private:
     bool collector_near() const;
     void fly_to_hud();
 
+    static constexpr int lifetime = 620;
+
     money_kind type;
     double amount;  ///< It pays half of this.
     bool activated = false;
-    shelf_life life_{620};
+    shelf_life life_{lifetime};
 };
 
 }  // namespace gravewick

@@ -13,8 +13,9 @@ namespace {
 
 constexpr double leftmost = 380;
 constexpr double reach = 20;
-constexpr double lots = 40;
+constexpr double lots = 40;  ///< Luck takes blanks out.
 constexpr int pulse_frames = 20;
+constexpr double pulse_step = 0.1;
 
 constexpr double adrenaline_boost = 0.2;
 constexpr double cash_gift = 100;
@@ -84,7 +85,7 @@ void pickup_powerup::on_timer(int /*slot*/) {
 }
 
 void pickup_powerup::draw(canvas& canvas) {
-    const double glow = 1 + 0.1 * std::min(pulse_, pulse_frames - pulse_);
+    const double glow = 1 + pulse_step * std::min(pulse_, pulse_frames - pulse_);
     canvas.sprite(sprite, frame, position,
                   {.scale = uniform(glow), .angle = angle, .tint = colours::red, .blend = blend_mode::add});
     canvas.sprite(sprite, frame, position, {.angle = angle, .alpha = life_.alpha()});

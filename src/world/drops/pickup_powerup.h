@@ -21,8 +21,10 @@ private:
     void step() override;
     void draw(canvas& canvas) override;
 
+    static constexpr int lifetime = 360;
+
     powerup_kind ala;  ///< What it gives.
-    shelf_life life_{360};
+    shelf_life life_{lifetime};
     int pulse_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "world/gore/blood.h"
 
 #include "baked/effects.h"
+#include "play/effects/fading.h"
 #include "play/physics.h"
 #include "world/terrain.h"
 
@@ -22,7 +23,19 @@ constexpr particle_type blood1{.sprite = spr_blood_particle,
                                .slowing = 0.3};
 
 constexpr double fade_step = 0.1;
-constexpr int unseen_ageing = 6;
+constexpr int unseen_ageing = 6;  ///< A stain out of view ages this many times as fast.
+constexpr double first_stain_size = 0.2;
+
+constexpr double spray_fan = 5;
+constexpr int spray_drops = 5;
+constexpr double spurt_fan = 10;
+
+constexpr double slowest_droplet = 2;
+constexpr double fastest_droplet = 7;
+constexpr double droplet_gravity = 0.25;
+constexpr double shortest_flight = 5;
+constexpr double longest_flight = 25;
+constexpr double splash_spread = 1.5;
 
 void burst(game& game, const particle_type& type, vec2 at, double direction, double fan, int count) {
     if (!game.match.bloodandgore || !game.match.p_general) return;
@@ -44,19 +57,21 @@ bool may_stain(game& game, vec2 at) {
 }
 
 void wash_or_fade(game& game, instance& stain, bool fading) {
-    if (fading) stain.alpha -= fade_step;
-    if (at_most(stain.alpha, 0) || game.overlapping<water_block>(stain.box())) stain.remove();
+    if (fading) fade_out(stain, fade_step);
+    if (game.overlapping<water_block>(stain.box())) stain.remove();
 }
 
 }  // namespace
 
-void spray_blood(game& game, vec2 at, double direction) { burst(game, blood, at, direction, 5, 5); }
+void spray_blood(game& game, vec2 at, double direction) { burst(game, blood, at, direction, spray_fan, spray_drops); }
 
-void spurt_blood(game& game, vec2 at, double direction, int drops) { burst(game, blood1, at, direction, 10, drops); }
+void spurt_blood(game& game, vec2 at, double direction, int drops) {
+    burst(game, blood1, at, direction, spurt_fan, drops);
+}
 
 void fling_droplet(game& game, vec2 at, double direction) {
     if (!may_stain(game, at)) return;
-    const double speed = game.random().real(2, 7);
+    const double speed = game.random().real(slowest_droplet, fastest_droplet);
     game.create<small_blood>(at).launch(direction, speed);
 }
 
@@ -64,7 +79,7 @@ void blood_on_wall::on_create() {
     sprite = spr_blood_on_wall;
     depth = depths::decal;
     tint = colours::red;
-    scale = uniform(0.2);
+    scale = uniform(first_stain_size);
     scale_add = random().real(0.2, 1.7);
     angle = random().real(360);
     alpha = random().real(0.2, 0.8);
@@ -84,15 +99,15 @@ void small_blood::on_create() {
     tint = colours::red;
     scale = uniform(random().real(0.4, 0.9));
     alpha = random().real(0.4, 1);
-    gravity = 0.25;
-    arm(splash, random().real(5, 25));
+    gravity = droplet_gravity;
+    arm(splash, random().real(shortest_flight, longest_flight));
     arm(lasts, allowance(match()).life);
 }
 
 void small_blood::on_timer(int slot) {
     if (slot != splash) return;
     fly = false;
-    scale = scale * 1.5;
+    scale = scale * splash_spread;
 }
 
 void small_blood::step() {

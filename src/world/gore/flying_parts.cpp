@@ -2,6 +2,7 @@
 
 #include "baked/zombies.h"
 #include "frame/feedback.h"
+#include "play/effects/fading.h"
 #include "play/projectiles/grenade2.h"
 #include "world/gore/blood.h"
 #include "world/terrain.h"
@@ -9,7 +10,8 @@
 namespace gravewick {
 namespace {
 
-constexpr double spin = 7;
+constexpr double slowest_start = 4;
+constexpr double fastest_start = 7;
 constexpr double fade_step = 0.2;
 constexpr int most_gore_for_a_head = 6;
 constexpr double neck_direction = -45;
@@ -22,28 +24,20 @@ constexpr int few_drops = 5;
 
 void flying_part::fly_off(sprite_id picture, int frames_until_fading) {
     sprite = picture;
-    frame_speed = 0;
-    depth = depths::projectile;
-    set_direction(random().real(180));
-    set_speed(random().real(4, 7));
+    set_direction(somewhere_up());
+    set_speed(random().real(slowest_start, fastest_start));
     arm(lasts, frames_until_fading);
     if (!in_view()) remove();
 }
 
 void flying_part::step() {
     if (paused()) return halt(*this);
-    tumble(*this);
-    rotate += spin;
-    if (!armed(lasts)) alpha -= fade_step;
-    if (at_most(alpha, 0)) remove();
+    tumble();
+    if (!armed(lasts)) fade_out(*this, fade_step);
 }
 
 void flying_part::collide() {
     on_contact<obstacle>([this](obstacle&) { rebound(*this); });
-}
-
-void flying_part::draw(canvas& canvas) {
-    canvas.sprite(sprite, frame, position, {.angle = rotate, .tint = tint, .alpha = alpha});
 }
 
 bloodyhead::bloodyhead(head_frame whose, colour zombie_color) {

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "frame/game_object.h"
+#include "play/effects/debris.h"
 #include "world/zombies/zombie_types.h"
 
 namespace gravewick {
 
-/// Something knocked off a zombie: it flies up spinning, bounces, and fades.
-class flying_part : public game_object {
+/// Something knocked off a zombie: it bounces about, and fades.
+class flying_part : public debris {
 protected:
     void fly_off(sprite_id picture, int frames_until_fading);
 
     void step() override;
     void collide() override;
-    void draw(canvas& canvas) override;
-
-    double rotate = 0;
 
 private:
     enum slot { lasts };

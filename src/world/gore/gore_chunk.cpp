@@ -1,6 +1,7 @@
 #include "world/gore/gore_chunk.h"
 
 #include "baked/sounds.h"
+#include "play/effects/fading.h"
 #include "play/effects/one_shots.h"
 #include "play/physics.h"
 #include "world/gore/blood.h"
@@ -12,9 +13,13 @@ namespace {
 constexpr int most_for_a_chunk = 15;
 constexpr int most_for_the_screen = 10;
 constexpr int drip_period = 6;
-constexpr double fading_size = 5;
 
-void pick_a_cut(instance& chunk, random_source& random) {
+// Of a chunk that flies at the viewer.
+constexpr double growth = 0.2;
+constexpr double fading_size = 5;
+constexpr double fade_step = 0.1;
+
+void pick_chunk_picture(instance& chunk, random_source& random) {
     chunk.sprite = spr_gore_chunk;
     chunk.frame = rounded(random.real(spr_gore_chunk.frames - 1));
     chunk.frame_speed = 0;
@@ -29,7 +34,7 @@ void burst_into_gore(game& game, vec2 at, int chunks) {
 }
 
 void gore_chunk::on_create() {
-    pick_a_cut(*this, random());
+    pick_chunk_picture(*this, random());
     depth = depths::projectile;
     gravity = usual_gravity;
     set_vspeed(-random().whole(6, 10));
@@ -54,7 +59,7 @@ void gore_chunk::collide() {
 }
 
 void gore_screen::on_create() {
-    pick_a_cut(*this, random());
+    pick_chunk_picture(*this, random());
     depth = depths::foreground;
     gravity = random().one_of({0.5, 1.0, 1.5});
     set_direction(random().real(120));
@@ -62,9 +67,9 @@ void gore_screen::on_create() {
 }
 
 void gore_screen::step() {
-    scale += uniform(0.2);
-    if (scale.x > fading_size) alpha -= 0.1;
-    if (paused() || at_most(alpha, 0)) remove();
+    scale += uniform(growth);
+    if (scale.x > fading_size) fade_out(*this, fade_step);
+    if (paused()) remove();
 }
 
 }  // namespace gravewick

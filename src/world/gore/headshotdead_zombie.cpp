@@ -1,5 +1,6 @@
 #include "world/gore/headshotdead_zombie.h"
 
+#include "play/effects/fading.h"
 #include "play/physics.h"
 #include "play/player/player.h"
 #include "world/terrain.h"
@@ -39,8 +40,7 @@ void headshotdead_zombie::on_animation_end() {
 void headshotdead_zombie::step() {
     fall(*this);
     if (look_.manner == fall_manner::backward) slide();
-    if (look_.manner != fall_manner::thud) alpha -= fade_step;
-    if (at_most(alpha, 0)) remove();
+    if (look_.manner != fall_manner::thud) fade_out(*this, fade_step);
 }
 
 /// One who would fall into a wall on his left is moved clear of it.
@@ -52,7 +52,7 @@ void headshotdead_zombie::slide() {
 }
 
 void headshotdead_zombie::collide() {
-    on_contact<solid_parent>([this](solid_parent&) { land(*this, fastest_fall + 1); });
+    on_contact<solid_parent>([this](solid_parent&) { land(*this, whole_drop); });
 }
 
 void headshotdead_zombie::draw(canvas& canvas) {

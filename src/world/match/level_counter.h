@@ -13,11 +13,12 @@ public:
 
 private:
     enum slot { bonus_tick, clock_tick };
+    static constexpr vec2 place_in_view{16, 16};
 
     void on_create() override;
     void on_timer(int slot) override;
     void step() override;
-    void end_step() override { position = on_screen({16, 16}); }
+    void end_step() override { position = on_screen(place_in_view); }
     void draw(canvas& canvas) override { hud_.draw(game(), canvas); }
 
     void read_settings();

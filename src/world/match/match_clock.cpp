@@ -9,7 +9,9 @@
 namespace gravewick {
 namespace {
 
-constexpr int patient_seconds = 30;
+constexpr int seconds_per_minute = 60;
+constexpr int minutes_per_hour = 60;
+constexpr int stuck_seconds = 30;
 
 struct time_trophy {
     int hours;
@@ -23,9 +25,9 @@ constexpr std::array<time_trophy, 4> time_trophies{{
 }};
 
 void advance(play_time& time) {
-    if (++time.seconds < 60) return;
+    if (++time.seconds < seconds_per_minute) return;
     time.seconds = 0;
-    if (++time.minutes < 60) return;
+    if (++time.minutes < minutes_per_hour) return;
     time.minutes = 0;
     ++time.hours;
 }
@@ -33,7 +35,7 @@ void advance(play_time& time) {
 void count_second_of_play(game& game) {
     match_signals& signals = game.match.signals;
     if (signals.giga_sec > 0 && --signals.giga_sec == 0) game.match.giga_kills = 0;
-    if (++signals.stand_still > patient_seconds) award_trophy(game, trophy_id::stuck);
+    if (++signals.stand_still > stuck_seconds) award_trophy(game, trophy_id::stuck);
 }
 
 void count_down(bonus_clock& clock, double& bonus) {

@@ -1,5 +1,7 @@
 #include "world/objects/easter_eggs.h"
 
+#include <array>
+
 #include "baked/objects.h"
 #include "frame/awards/awards.h"
 #include "play/player/player.h"
@@ -10,6 +12,12 @@ namespace {
 constexpr int knock_window = 5;
 constexpr double door_speed = 0.8;
 constexpr double first_open_frame = 4;
+constexpr vec2 doorstep{0, 48};
+
+constexpr double run_speed = 4;
+constexpr double run_play_speed = 0.5;
+
+constexpr std::array<vec2, 2> eye_sockets{{{20, 31}, {41, 31}}};
 
 }  // namespace
 
@@ -29,7 +37,7 @@ void waldo_wc::on_input() {
 
 void waldo_wc::step() {
     if (frame < first_open_frame || has_trophy(game(), trophy_id::waldo)) return;
-    create<waldo>(position + vec2{0, 48});
+    create<waldo>(position + doorstep);
     award_trophy(game(), trophy_id::waldo);
 }
 
@@ -40,13 +48,14 @@ void waldo_wc::on_animation_end() {
 
 waldo::waldo() {
     sprite = spr_waldo;
-    frame_speed = 0.5;
+    frame_speed = run_play_speed;
     scale.x = -1;
-    launch(180, 4);
+    set_hspeed(-run_speed);
 }
 
 void clown_easter::draw(canvas& canvas) {
-    for (const vec2 eye : {position + vec2{20, 31}, position + vec2{41, 31}}) {
+    for (const vec2 socket : eye_sockets) {
+        const vec2 eye = position + socket;
         canvas.sprite(spr_clown_eye, 0, eye, {.angle = direction_to(eye, one<player>().position)});
     }
 }

@@ -5,12 +5,13 @@
 #include "frame/ally_parent.h"
 #include "frame/dialogs/message.h"
 #include "frame/feedback.h"
+#include "world/terrain.h"
 
 namespace gravewick {
 namespace {
 
-/// The pad's origin is on the floor and the player's at his chest: this puts his feet 32 above the pad.
-constexpr double ledge_height = 32 + walker_body.bottom;
+/// The pad's origin is on the floor and the player's at his chest: this puts his feet one cell above the pad.
+constexpr double ledge_height = terrain_cell + walker_body.bottom;
 constexpr int repeat_price = 10;
 enum pad_frame { idle_frame, launch_frame };
 

@@ -12,12 +12,14 @@ namespace {
 
 constexpr double fading_rise = 80;
 constexpr double full_rise = 100;
+constexpr double ring_speed = 0.4;
+constexpr vec2 notice_offset{-52, -2};
 
 }  // namespace
 
 void mobile_phone::on_create() {
     sprite = spr_mobile_phone;
-    frame_speed = 0.4;
+    frame_speed = ring_speed;
     depth = depths::pickup;
     const map_entry* map = current_map(game());
     if (map && map->hides_phone && profile().map_bot.at(map->entry)) remove();
@@ -43,7 +45,7 @@ void mobile_phone::add_contact() {
 void mobile_phone::draw(canvas& canvas) {
     if (!destroy) return game_object::draw(canvas);
     const double risen = start.y - position.y;
-    text_shadowed(canvas, "NEW CONTACT ADDED", position - vec2{52, 2},
+    text_shadowed(canvas, "NEW CONTACT ADDED", position + notice_offset,
                   {.font = font0, .alpha = 1 - risen / fading_rise});
     --position.y;
     if (risen >= full_rise) remove();

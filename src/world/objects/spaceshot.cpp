@@ -17,6 +17,7 @@ constexpr double station_level = 700;
 constexpr double acceleration = 0.15;
 constexpr double cruising_speed = 2.1;
 constexpr int wait_at_top = 50;
+constexpr double switch_blink_speed = 0.3;
 
 }  // namespace
 
@@ -55,7 +56,8 @@ void spaceshot::step() {
     if (activated && godown > 0 && --godown == 0) way = travel::descending;
 
     if (way != travel::stopped) accelerate = approach(accelerate, cruising_speed, acceleration);
-    set_vspeed(paused() ? 0 : way == travel::rising ? -accelerate : accelerate);
+    const double pace = paused() ? 0 : accelerate;
+    set_vspeed(way == travel::rising ? -pace : pace);
     carry_loose_things();
 
     const bool at_station = way == travel::stopped && position.y == start.y;
@@ -72,14 +74,14 @@ void spaceshot::carry_loose_things() const {
 
 spaceshot_activate::spaceshot_activate() {
     sprite = spr_spaceshot_switch;
-    frame_speed = 0.3;
+    frame_speed = switch_blink_speed;
     depth = depths::furniture;
 }
 
 void spaceshot_activate::collide() {
     auto* lift = first<spaceshot>();
-    if (!lift || lift->activated || !meets<player>() || !check_use(game(), *this, "Spaceshot#Click to activate"))
-        return;
+    if (!lift || lift->activated || !meets<player>()) return;
+    if (!check_use(game(), *this, "Spaceshot#Click to activate")) return;
     play_sound(game(), snd_lift_switch);
     play_vibration(game(), haptic::pulse);
     lift->call_down();

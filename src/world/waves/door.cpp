@@ -19,7 +19,7 @@ constexpr int price_step = 20;
 constexpr double roll_step = 0.2;
 constexpr int trap_round = 8;  ///< One sooner for each companion who is up.
 constexpr double flash_step = 0.2;
-constexpr double trap_toll = 100;
+constexpr double trap_cost = 100;
 constexpr double trap_shake = 10;
 constexpr double fireball_frames = 5;
 
@@ -66,7 +66,7 @@ void door::count_down_trap() {
 
 void door::on_timer(int /*slot*/) {
     xploded = true;
-    match().spend(trap_toll);
+    match().spend(trap_cost);
     one<player>().camera.shake = trap_shake;
     play_sound(game(), snd_xplode);
     sprite = spr_xplode;

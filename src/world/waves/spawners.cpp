@@ -13,7 +13,12 @@ constexpr int view_test_period = 10;
 constexpr double same_place = 32;
 constexpr double furthest_helper = 700;
 
-bool round_is_full(const match_state& match) { return match.total_zombies >= 2 * (match.level + match.bots + 2); }
+/// Two zombies for each round and for each companion, on top of these.
+constexpr int base_round_size = 4;
+
+bool round_is_full(const match_state& match) {
+    return match.total_zombies >= base_round_size + 2 * (match.level + match.bots);
+}
 bool has_room(const match_state& match) { return match.active_zombies < match.active_zombielimit; }
 
 /// Brings one out of the queue, if there is one and room for it.

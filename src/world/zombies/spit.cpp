@@ -9,6 +9,8 @@ namespace gravewick {
 namespace {
 
 constexpr double spit_speed = 16;
+constexpr double damage = 1;
+constexpr double picture_tilt = 15;
 
 }  // namespace
 
@@ -27,12 +29,12 @@ void spit::step() {
 void spit::collide() {
     on_contact<obstacle>([this](obstacle&) { remove(); });
     on_contact<ally_parent>([this](ally_parent& victim) {
-        if (auto* hero = victim.as<player>(); hero && hero->is_up()) hero->health.wound_aloud(1);
+        if (auto* hero = victim.as<player>(); hero && hero->is_up()) hero->health.wound_aloud(damage);
         remove();
     });
 }
 
-void spit::draw(canvas& canvas) { canvas.sprite(sprite, frame, position, {.angle = direction() + 15}); }
+void spit::draw(canvas& canvas) { canvas.sprite(sprite, frame, position, {.angle = direction() + picture_tilt}); }
 
 void spit::on_destroy() { create<gore_splatter>(position, direction(), spr_acid_splatter); }
 

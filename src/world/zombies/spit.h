@@ -4,7 +4,7 @@
 
 namespace gravewick {
 
-/// The spitter's gob. It hurts the player; companions only get wet.
+/// The spitter's gob. It hurts the player; a companion stops it unharmed.
 class spit final : public game_object {
 public:
     static constexpr kind_of<spit, game_object> kind{"spit"};

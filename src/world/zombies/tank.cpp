@@ -108,7 +108,7 @@ void tank::collide() {
     auto* floor = game().overlapping<player_solid>(box());
     if (floor && vspeed() > 0 && !floor->box().overlaps(box().moved({0, previous.y - position.y}))) {
         position.y = previous.y;
-        land(*this, fastest_fall + 1);
+        land(*this, whole_drop);
     }
     zombie_parent::collide();
 }
@@ -122,12 +122,16 @@ void tank::draw(canvas& canvas) {
 
 void tank::draw_pointer(canvas& canvas) const {
     // Each is shifted outward before it is scaled: the figure rides on the shaft, and the tip shows beyond it.
+    constexpr double arrow_size = 1.5;
+    constexpr vec2 arrow_shift{60, 0};
+    constexpr double figure_size = 0.5;
+    constexpr vec2 figure_shift{220, 0};
     const vec2 centre = view().centre();
     const double toward = direction_to(centre, position);
-    const double upright = position.x < one<player>().position.x ? -0.5 : 0.5;
+    const double upright = position.x < one<player>().position.x ? -figure_size : figure_size;
     canvas.sprite(spr_long_arrow, 0, centre,
-                  {.scale = uniform(1.5), .angle = toward, .tint = colours::purple, .shift = {60, 0}});
-    canvas.sprite(sprite, frame, centre, {.scale = {0.5, upright}, .angle = toward, .shift = {220, 0}});
+                  {.scale = uniform(arrow_size), .angle = toward, .tint = colours::purple, .shift = arrow_shift});
+    canvas.sprite(sprite, frame, centre, {.scale = {figure_size, upright}, .angle = toward, .shift = figure_shift});
 }
 
 void tank::on_destroy() {

@@ -34,15 +34,26 @@ constexpr blast_toll by_grenade{.reach = 2, .damage = 5};
 constexpr blast_toll by_shell{.reach = 1, .damage = 5};
 constexpr blast_toll by_bait{.reach = 5, .damage = 5};
 constexpr double leg_share = 0.1;  ///< Of the round's hit points.
+constexpr double air_kill_height = 16;
 constexpr int groan_odds = 5;
 constexpr int fat_chunks = 5;
 constexpr int retarget_frames = 60;
-constexpr double blood_loss = 0.2;
 constexpr int relocation_frames_per_zombie = 20;
+
+// Of one that has lost its head.
+constexpr double blood_loss = 0.2;
+constexpr int first_bleed = 5;
+constexpr double longest_bleed_gap = 6;
+constexpr vec2 neck_wound{0, -5};
+constexpr double straight_up = 90;
+constexpr int neck_drops = 20;
 
 constexpr double stride_per_frame = 5;  ///< Pixels walked in one frame of the walk.
 constexpr double nearest_spit = 25;
 constexpr double furthest_spit = 200;
+constexpr int first_spit = 30;
+constexpr double shortest_spit_rest = 120;
+constexpr double longest_spit_rest = 150;
 
 constexpr std::array cloth_colours{colours::white,  colours::red,  colours::green,    colours::navy,
                                    colours::yellow, colours::grey, colours::dark_grey};
@@ -86,8 +97,8 @@ void zombie::on_create() {
     leghp = hp_of_round(match()) * leg_share;
     shield = type == zombie_type::swat;
 
-    arm(bleed, 5);
-    if (type == zombie_type::spitter) arm(try_to_spit, 30);
+    arm(bleed, first_bleed);
+    if (type == zombie_type::spitter) arm(try_to_spit, first_spit);
     if (type == zombie_type::doctor) {
         dir = zombie_dir::right;
         play_sound(game(), snd_evil_laught);
@@ -149,9 +160,11 @@ void zombie::step() {
 void zombie::jump_at_target() {
     constexpr double reach = 50;
     constexpr double jump_speed = 8;
+    constexpr double headroom = 60;
     // Two who stand on one floor may be a fraction of a pixel apart.
     const bool below_it = target().position.y < position.y - 1 && dt_to_enemy < reach;
-    if (below_it && !in_air(*this) && free_at({-32, -60}) && free_at({32, -60})) set_vspeed(-jump_speed);
+    if (below_it && !in_air(*this) && free_at({-terrain_cell, -headroom}) && free_at({terrain_cell, -headroom}))
+        set_vspeed(-jump_speed);
 }
 
 void zombie::on_animation_end() {
@@ -165,7 +178,7 @@ void zombie::on_animation_end() {
 }
 
 void zombie::start_spitting() {
-    arm(try_to_spit, random().real(120, 150));
+    arm(try_to_spit, random().real(shortest_spit_rest, longest_spit_rest));
     const bool in_range = dt_to_enemy > nearest_spit && dt_to_enemy < furthest_spit;
     if (!in_range || is_lured() || !line_clear_of<solid_parent>(target().position)) return;
     wear(spitting_look);
@@ -178,14 +191,17 @@ void zombie::release_spit() {
     wear(*row_of(type).look);
 }
 
-bool zombie::take_head_hit(vec2 at, double flying_toward) {
+bool zombie::hits_head(vec2 at, double flying_toward) const {
     constexpr rect small_skull = rect::around({0, -16}, uniform(3));
     constexpr double through = 20;
     const head_zone zone = row_of(type).head;
+    if (zone != head_zone::pinpoint) return zone == head_zone::above_neck && is_head_high(at);
     const vec2 onward = heading(flying_toward, through);
-    const bool hit = zone == head_zone::pinpoint ? crosses(at - onward, at + onward, small_skull.moved(position))
-                                                 : zone == head_zone::above_neck && is_head_high(at);
-    if (!hit) return false;
+    return crosses(at - onward, at + onward, small_skull.moved(position));
+}
+
+bool zombie::take_head_hit(vec2 at, double flying_toward) {
+    if (!hits_head(at, flying_toward)) return false;
     lose_hp_to_head_hit();
     if (std::exchange(headless, true)) return false;
     create<bloodyhead>({position.x, at.y}, look_->head, tint);
@@ -212,10 +228,10 @@ void zombie::take_blast_damage() {
 }
 
 void zombie::lose_blood() {
-    arm(bleed, random().real(1, 6));
+    arm(bleed, random().real(1, longest_bleed_gap));
     if (!headless || !match().bloodandgore) return;
     hp -= blood_loss;
-    if (visible) spurt_blood(game(), position - vec2{0, 5}, 90, 20);
+    if (visible) spurt_blood(game(), position + neck_wound, straight_up, neck_drops);
 }
 
 void zombie::drop_shield() {
@@ -241,7 +257,7 @@ void zombie::on_destroy() {
     --match().active_zombies;
     --match().total_zombies;
     if (type == zombie_type::doctor && is_dead()) award_trophy(game(), trophy_id::my_money);
-    if (in_air(*this) && free_at({0, 16})) award_trophy(game(), trophy_id::air_kill);
+    if (in_air(*this) && free_at({0, air_kill_height})) award_trophy(game(), trophy_id::air_kill);
     settle_death();
     leave_rewards();
     if (random().one_in(groan_odds)) play_sound_at(game(), random().pick(groans), position);

@@ -37,6 +37,7 @@ private:
 
     void dress();
     void wear(const zombie_look& look);
+    bool hits_head(vec2 at, double flying_toward) const;
     void jump_at_target();
     void start_spitting();
     void release_spit();

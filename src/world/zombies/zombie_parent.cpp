@@ -13,6 +13,7 @@
 #include "world/objects/spaceshot.h"
 #include "world/terrain.h"
 #include "world/waves/spawners.h"
+#include "world/ways.h"
 #include "world/zombies/way_in.h"
 
 namespace gravewick {
@@ -22,10 +23,21 @@ constexpr int bite_period = 10;
 constexpr int wander_period = 100;
 constexpr int measure_period = 12;
 
+// Frames after its arrival.
+constexpr int first_measure = 5;
+constexpr int first_choice = 10;
+constexpr int first_wander = 25;
+constexpr int relocation_delay = 60;
+
+// In pixels, and in frames of its walk.
+constexpr int least_stagger = 3;
+constexpr int most_stagger = 6;
+
 constexpr double frost_slowing = 1.5;
 constexpr double step_height = 8;
 constexpr double cramped_step_height = 2;
 constexpr double wall_reach = 5;
+constexpr double pad_bonus = 1;
 constexpr double catch_up_margin = 100;
 constexpr double catch_up_speed = 10;
 
@@ -41,6 +53,8 @@ constexpr double plain_bounty = 10;
 constexpr double bounty_per_greed = 2;
 constexpr int blast_kill_xp = 2;
 constexpr int kill_points = 10;
+constexpr int fewest_chunks = 3;
+constexpr int most_chunks = 5;
 
 }  // namespace
 
@@ -50,13 +64,13 @@ void zombie_parent::rise(double full_hp, double pace) {
     hp = start_hp = full_hp;
     speedi = prevspeedi = pace;
 
-    const int wait = random().whole(3, 6);
+    const int wait = random().whole(least_stagger, most_stagger);
     place_at(position - vec2{static_cast<double>(wait), 0});
     frame = wait;
-    arm(wander, 25);
-    arm(first_relocation, 60);
-    arm(measure, 5);
-    arm(choose_target, 10);
+    arm(wander, first_wander);
+    arm(first_relocation, relocation_delay);
+    arm(measure, first_measure);
+    arm(choose_target, first_choice);
 }
 
 ally_parent& zombie_parent::target() {
@@ -123,9 +137,9 @@ void zombie_parent::relocate_if_lost() {
 void zombie_parent::move_to_spawn_spot_near_player() {
     const instance* spot = entrance_nearest(game(), one<player>().position);
     if (in_view() || !spot) return;
-    const bool in_room = rect::at({}, game().room()->size).contains(position);
+    const bool outside = !in_room(game(), position);
     const bool well_placed = spot == entrance_nearest(game(), position) || distance(box(), spot->position) <= near_spot;
-    if (!in_room || (!well_placed && !is_astray() && !view().contains(spot->position))) place_at(spot->position);
+    if (outside || (!well_placed && !is_astray() && !view().contains(spot->position))) place_at(spot->position);
 }
 
 bool zombie_parent::is_astray() const { return frames_unseen >= astray_after; }
@@ -150,7 +164,7 @@ void zombie_parent::on_outside_room() {
 
 void zombie_parent::walk() {
     if (dir == zombie_dir::standing) return set_speed(0);
-    const double way = dir == zombie_dir::left ? -1 : 1;
+    const double way = sign_of(dir);
     set_hspeed(way * speedi);
     scale.x = way * girth;
 }
@@ -193,9 +207,9 @@ void zombie_parent::adjust_pace() {
 
 void zombie_parent::collide() {
     on_contact<solid_parent>(
-        [this, wanted_x = position.x](solid_parent&) { land_walker(*this, wanted_x, fastest_fall + 1); });
+        [this, wanted_x = position.x](solid_parent&) { land_walker(*this, wanted_x, whole_drop); });
     on_contact<jumper>([this](const jumper& pad) {
-        if (pad.launches_pursuers()) set_vspeed(-(pad.powerr + 1));
+        if (pad.launches_pursuers()) set_vspeed(-(pad.powerr + pad_bonus));
     });
     on_contact<spaceshot>([this](const spaceshot& lift) { lift.carry(*this, spaceshot::zombie_seat); });
 }
@@ -213,21 +227,25 @@ void zombie_parent::lose_hp_to_grenade(double damage) {
     blow_apart();
 }
 
-// Shells and bait count their kills in WWZ alone, and a little early.
-void zombie_parent::lose_hp_to_shell(double damage) {
-    hp -= damage;
-    if (is_dead()) blow_apart();
+/// Shells and bait count their kills in WWZ alone, and one hit point early.
+void zombie_parent::count_early_blast_kill() {
     if (game().in_mode(game_mode::wwz) && hp <= 1) count_blast_kill();
 }
 
+void zombie_parent::lose_hp_to_shell(double damage) {
+    hp -= damage;
+    if (is_dead()) blow_apart();
+    count_early_blast_kill();
+}
+
 void zombie_parent::lose_hp_to_bait(double damage) {
-    if (game().in_mode(game_mode::wwz) && hp <= 1) count_blast_kill();
+    count_early_blast_kill();
     hp -= damage;
 }
 
 void zombie_parent::blow_apart() {
     died_in_xplode = true;
-    if (match().bloodandgore) burst_into_gore(game(), position, random().whole(3, 5));
+    if (match().bloodandgore) burst_into_gore(game(), position, random().whole(fewest_chunks, most_chunks));
 }
 
 void zombie_parent::lose_hp_to_head_hit() {
@@ -250,17 +268,21 @@ void zombie_parent::draw_body(canvas& canvas) const {
 }
 
 void zombie_parent::draw_frost(canvas& canvas) const {
-    if (frozen) canvas.sprite(sprite, frame, on_its_feet(*this), {.scale = scale, .tint = colours::aqua, .alpha = 0.6});
+    constexpr double frost_alpha = 0.6;
+    if (frozen)
+        canvas.sprite(sprite, frame, on_its_feet(*this), {.scale = scale, .tint = colours::aqua, .alpha = frost_alpha});
 }
 
 void zombie_parent::draw_health_bar(canvas& canvas, double height) const {
     enum bar_frame { trough, fill };
     constexpr double half_width = 34;
+    constexpr double thickness = 0.5;
+    constexpr double fill_alpha = 0.6;
     const vec2 corner = position - vec2{half_width, height};
-    canvas.sprite(spr_xp_bar, trough, corner, {.scale = {1, 0.5}});
-    canvas.sprite(spr_xp_bar, fill, corner, {.scale = {1, 0.5}, .tint = colours::dark_grey});
+    canvas.sprite(spr_xp_bar, trough, corner, {.scale = {1, thickness}});
+    canvas.sprite(spr_xp_bar, fill, corner, {.scale = {1, thickness}, .tint = colours::dark_grey});
     canvas.sprite(spr_xp_bar, fill, corner,
-                  {.scale = {std::max(0.0, hp / start_hp), 0.5}, .tint = colours::green, .alpha = 0.6});
+                  {.scale = {std::max(0.0, hp / start_hp), thickness}, .tint = colours::green, .alpha = fill_alpha});
 }
 
 }  // namespace gravewick

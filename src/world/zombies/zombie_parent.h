@@ -112,6 +112,7 @@ private:
     void search();
     bool is_astray() const;
     void count_blast_kill();
+    void count_early_blast_kill();
 
     handle<ally_parent> enemy;
     int frames_unseen = 0;  ///< Of searching, since it last faced its target on the screen.
