@@ -27,23 +27,31 @@ constexpr std::array<tour, maps.size()> tours{{
 }};
 // clang-format on
 
-class companions_on_map : public match_test, public testing::WithParamInterface<int> {
+class rescue_test : public match_test {
 protected:
-    const map_entry& map() const { return maps.at(GetParam()); }
-
-    void begin_in_empty_open_map(int companions) {
-        start_match(map().room, game_mode::survival, companions);
+    void begin_in_empty_open_map(room_id room, int companions) {
+        start_match(room, game_mode::survival, companions);
         game().remove_all<door>();
         game().remove_all<zombie_spawn>();
         game().remove_all<spawn_here>();
     }
 
+    /// Downs the player, and runs until he stands again or has bled out.
+    bool is_rescued() {
+        hero().hp = 0;
+        return run_until([&] { return hero().is_up() || hero().health.died; }, 1100) && hero().is_up();
+    }
+};
+
+class companions_on_map : public rescue_test, public testing::WithParamInterface<int> {
+protected:
+    const map_entry& map() const { return maps.at(GetParam()); }
+
     bool rescued_at(vec2 place) {
         hero().place_at(place);
         game().view_corner = place - view_centre;
         run(10);
-        hero().hp = 0;
-        return run_until([&] { return hero().is_up() || hero().health.died; }, 1100) && hero().is_up();
+        return is_rescued();
     }
 };
 
@@ -53,7 +61,7 @@ TEST_P(companions_on_map, reach_the_downed_player_in_nine_cases_of_ten) {
     int cases = 0;
     std::vector<std::string> failures;
     const auto attempt = [&](int companions, vec2 place, std::optional<vec2> from) {
-        begin_in_empty_open_map(companions);
+        begin_in_empty_open_map(map().room, companions);
         ASSERT_TRUE(game().free_of_solids(walker_body.moved(place))) << place.x << "," << place.y;
         for (bot& each : game().all<bot>()) each.place_at(from.value_or(each.position));
         ++cases;
@@ -83,14 +91,11 @@ TEST_P(companions_on_map, three_clear_the_early_rounds_for_an_idle_player) {
     }
 }
 
-class companions_at_the_lift : public match_test {
+class companions_at_the_lift : public rescue_test {
 protected:
-    /// Buys a ride, with the companion left on the ground, and goes down that many frames into it.
-    bool rescued_from_ride(int frames) {
-        start_match(map_carneval, game_mode::survival, 1);
-        game().remove_all<door>();
-        game().remove_all<zombie_spawn>();
-        game().remove_all<spawn_here>();
+    /// Buys a ride, with the companion left behind, and goes down that many frames into it.
+    bool rescued_from_ride(int frames, vec2 companions_place) {
+        begin_in_empty_open_map(map_carneval, 1);
         auto& lift = one<spaceshot>();
         lift.call_down();
         run(60);
@@ -100,16 +105,20 @@ protected:
         tap(key::e);
         EXPECT_EQ(match().money, 0);
         run(frames);
-        one<bot>().place_at(tours.back().front());
+        one<bot>().place_at(companions_place);
         run(10);
-        hero().hp = 0;
-        return run_until([&] { return hero().is_up() || hero().health.died; }, 1100) && hero().is_up();
+        EXPECT_TRUE(hero().box().overlaps(lift.box())) << "he is aboard";
+        return is_rescued();
     }
 };
 
 TEST_F(companions_at_the_lift, reach_a_downed_player_whom_it_carries_away) {
     boot();
-    for (int frames = 0; frames < 480; frames += 40) EXPECT_TRUE(rescued_from_ride(frames)) << frames;
+    for (const vec2 place : {vec2{848, 768}, {3568, 864}, {4176, 128}}) {
+        for (int frames = 0; frames < 480; frames += 40) {
+            EXPECT_TRUE(rescued_from_ride(frames, place)) << frames << " from " << place.x;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(each, companions_on_map, testing::Range<int>(0, maps.size()),

@@ -14,6 +14,10 @@ namespace {
 constexpr int least_cap = 50;
 constexpr int cap_per_setting = 25;  ///< For each of the performance and effects settings that is on.
 
+constexpr double smallest_start = 0.25;
+constexpr double largest_start = 0.75;
+constexpr double faintest_start = 0.2;
+constexpr double brightest_start = 0.4;
 constexpr double full_swell = 1.2;
 constexpr double swell_distance = 250;
 constexpr double molotov_size = 1.3;
@@ -44,9 +48,9 @@ void flame::on_create() {
     frame = random().whole(0, 1);
     frame_speed = 0;
     depth = depths::effect;
-    scale = uniform(source == flame_source::molotov ? molotov_size : random().real(0.25, 0.75));
+    scale = uniform(source == flame_source::molotov ? molotov_size : random().real(smallest_start, largest_start));
     turn_ = random().real(360);
-    alpha = from_bottle ? 1 : random().real(0.2, 0.4);
+    alpha = from_bottle ? 1 : random().real(faintest_start, brightest_start);
 }
 
 void flame::make_upgraded() {
@@ -56,7 +60,7 @@ void flame::make_upgraded() {
 
 void flame::set_alight(vec2 at, int frames) {
     auto& tongue = create<flame>(at, flame_source::burning);
-    tongue.launch(90, rise_speed);
+    tongue.set_vspeed(-rise_speed);
     tongue.burn_for(frames);
 }
 
@@ -86,6 +90,8 @@ void flame::step() {
 void flame::creep() {
     constexpr double drag = 1.3;
     constexpr double sink_speed = 4;
+    constexpr double smallest = 0.5;
+    constexpr double largest = 0.7;
     set_speed(speed() / drag);
     obstacle* ground = game().at_point<obstacle>(position + ground_probe);
     if (!ground) {
@@ -93,7 +99,7 @@ void flame::creep() {
     } else if (ground->as<player_solid>()) {
         remove();
     } else {
-        scale = {random().real(0.5, 0.7), random().real(0.5, 0.7)};
+        scale = {random().real(smallest, largest), random().real(smallest, largest)};
         fade_out(*this, floor_fade);
     }
 }

@@ -62,8 +62,10 @@ void bullet_drawer(canvas& canvas, vec2 first, weapon_id id, int magazine) {
     const int icons = std::min(rule.size, most_icons);
     const int shots_per_icon = rule.size / icons;
     const bool meat = rule.icon == ammo_icon::meat;
+    const sprite_id picture = meat ? spr_meat : spr_ammo_bullet;
+    const int frame = meat ? 0 : code_of(rule.icon);
     for (int icon = 0; icon < icons && magazine > icon * shots_per_icon; ++icon) {
-        canvas.sprite(meat ? spr_meat : spr_ammo_bullet, meat ? 0 : code_of(rule.icon), first + pitch * icon);
+        canvas.sprite(picture, frame, first + pitch * icon);
     }
 }
 

@@ -39,7 +39,7 @@ void bot_steering::step() {
     choose_target();
     jump_at_gaps();
     if (!owner_.sight.see_enemy) roam();
-    if (!owner_.is_up()) dir = standing;
+    if (!owner_.is_up()) bot_dying();
     if (owner_.is_up() && !owner_.reviving) bot_movement();
     last_dir = dir;
 }

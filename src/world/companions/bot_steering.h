@@ -41,6 +41,7 @@ private:
     void choose_target();
     void jump_at_gaps();
     void roam();
+    void bot_dying() { dir = bot_dir::standing; }
     void bot_movement();
     void walk();
     void take_off();

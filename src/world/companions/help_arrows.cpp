@@ -14,7 +14,8 @@ constexpr vec2 arrow_scale = uniform(1.5);
 constexpr double pointing_down = 270;
 constexpr vec2 centred_arrow{-12, 0};
 constexpr vec2 arrow_reach{60, 0};
-constexpr vec2 portrait_reach{100, 0};
+constexpr double portrait_scale = 0.6;  ///< At full size it would hide its arrow.
+constexpr vec2 portrait_reach = vec2{100, 0} / portrait_scale;
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void help_arrows::draw_help_me_arrow(canvas& canvas) const {
     canvas.sprite(
         spr_arrow, 0, at,
         {.scale = arrow_scale, .angle = pointing_down, .tint = colours::red, .alpha = alpha, .shift = centred_arrow});
-    draw_portrait(canvas, at, {.alpha = alpha});
+    draw_portrait(canvas, at, {.scale = uniform(portrait_scale), .alpha = alpha});
 }
 
 void help_arrows::draw_help_u_arrow(canvas& canvas) const {
@@ -43,7 +44,7 @@ void help_arrows::point_from_player(canvas& canvas, colour tint, double alpha) c
     const double angle = direction_to(from, owner_.position);
     canvas.sprite(spr_arrow, 0, from,
                   {.scale = arrow_scale, .angle = angle, .tint = tint, .alpha = alpha, .shift = arrow_reach});
-    const vec2 upright{1, owner_.position.x < from.x ? -1.0 : 1.0};
+    const vec2 upright{portrait_scale, owner_.position.x < from.x ? -portrait_scale : portrait_scale};
     draw_portrait(canvas, from, {.scale = upright, .angle = angle, .alpha = alpha, .shift = portrait_reach});
 }
 

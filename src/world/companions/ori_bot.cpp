@@ -101,8 +101,9 @@ void ori_bot::step() {
         halt(*this);
     } else {
         fall(*this);
-        // Between two rounds even a fatal click has to wait.
-        if (!dying && !is_up() && enemy) go_down();
+        // It goes down only while a zombie lives.
+        const bool candie = !dying && enemy;
+        if (candie && !is_up()) go_down();
         if (!dying) steering.step(enemy.get());
     }
     position.x = std::max(position.x, leftmost);

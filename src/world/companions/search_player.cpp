@@ -72,7 +72,12 @@ void search_player::review_route() {
         place_at(goto_->position);
         regenerate = !plan_from(position);
     }
-    if (distance_to(*goto_) > straying_distance) regenerate = true;
+    if (distance_to(*goto_) > straying_distance || route_is_stale()) regenerate = true;
+}
+
+/// The lift moves even a player who is down.
+bool search_player::route_is_stale() const {
+    return has_route() && distance(path.route().points.back(), one<player>().position + knee) > terrain_cell;
 }
 
 void search_player::step() {

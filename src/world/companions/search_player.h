@@ -33,6 +33,7 @@ private:
     /// The route is followed from where the scout stands. An earlier one is kept if there is none.
     bool plan_from(vec2 point);
     void review_route();
+    bool route_is_stale() const;
 
     handle<bot> goto_;  ///< Its companion.
     path_follower path;

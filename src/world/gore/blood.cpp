@@ -25,11 +25,17 @@ constexpr particle_type blood1{.sprite = spr_blood_particle,
 constexpr double fade_step = 0.1;
 constexpr int unseen_ageing = 6;  ///< A stain out of view ages this many times as fast.
 constexpr double first_stain_size = 0.2;
+constexpr double largest_stain = 1.7;
+constexpr double faintest_stain = 0.2;
+constexpr double boldest_stain = 0.8;
 
 constexpr double spray_fan = 5;
 constexpr int spray_drops = 5;
 constexpr double spurt_fan = 10;
 
+constexpr double smallest_droplet = 0.4;
+constexpr double largest_droplet = 0.9;
+constexpr double faintest_droplet = 0.4;
 constexpr double slowest_droplet = 2;
 constexpr double fastest_droplet = 7;
 constexpr double droplet_gravity = 0.25;
@@ -80,9 +86,9 @@ void blood_on_wall::on_create() {
     depth = depths::decal;
     tint = colours::red;
     scale = uniform(first_stain_size);
-    scale_add = random().real(0.2, 1.7);
+    scale_add = random().real(first_stain_size, largest_stain);
     angle = random().real(360);
-    alpha = random().real(0.2, 0.8);
+    alpha = random().real(faintest_stain, boldest_stain);
     alarmi = allowance(match()).life;
     join_the_count(may_stain(game(), position) ? allowance(match()).most_gore : 0);
 }
@@ -97,8 +103,8 @@ void small_blood::on_create() {
     sprite = spr_small_blood;
     depth = depths::decal;
     tint = colours::red;
-    scale = uniform(random().real(0.4, 0.9));
-    alpha = random().real(0.4, 1);
+    scale = uniform(random().real(smallest_droplet, largest_droplet));
+    alpha = random().real(faintest_droplet, 1);
     gravity = droplet_gravity;
     arm(splash, random().real(shortest_flight, longest_flight));
     arm(lasts, allowance(match()).life);

@@ -1,5 +1,7 @@
 #include "world/gore/gore_chunk.h"
 
+#include <array>
+
 #include "baked/sounds.h"
 #include "play/effects/fading.h"
 #include "play/effects/one_shots.h"
@@ -13,8 +15,14 @@ namespace {
 constexpr int most_for_a_chunk = 15;
 constexpr int most_for_the_screen = 10;
 constexpr int drip_period = 6;
+constexpr int weakest_toss = 6;
+constexpr int strongest_toss = 10;
+constexpr std::array drift_speeds{-3, -2, -1, 1, 2, 3};
 
 // Of a chunk that flies at the viewer.
+constexpr std::array screen_gravities{0.5, 1.0, 1.5};
+constexpr std::array screen_speeds{10, 12, 14};
+constexpr double screen_fan = 120;
 constexpr double growth = 0.2;
 constexpr double fading_size = 5;
 constexpr double fade_step = 0.1;
@@ -37,8 +45,8 @@ void gore_chunk::on_create() {
     pick_chunk_picture(*this, random());
     depth = depths::projectile;
     gravity = usual_gravity;
-    set_vspeed(-random().whole(6, 10));
-    set_hspeed(random().one_of({-3, -2, -1, 1, 2, 3}));
+    set_vspeed(-random().whole(weakest_toss, strongest_toss));
+    set_hspeed(random().pick(drift_speeds));
     join_the_count(most_for_a_chunk);
     if (match().gore_count <= most_for_the_screen) create<gore_screen>(position);
 }
@@ -61,9 +69,9 @@ void gore_chunk::collide() {
 void gore_screen::on_create() {
     pick_chunk_picture(*this, random());
     depth = depths::foreground;
-    gravity = random().one_of({0.5, 1.0, 1.5});
-    set_direction(random().real(120));
-    set_speed(random().one_of({10, 12, 14}));
+    gravity = random().pick(screen_gravities);
+    set_direction(random().real(screen_fan));
+    set_speed(random().pick(screen_speeds));
 }
 
 void gore_screen::step() {

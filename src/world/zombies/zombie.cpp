@@ -60,13 +60,17 @@ constexpr std::array cloth_colours{colours::white,  colours::red,  colours::gree
 constexpr std::array<sound_id, 6> groans{snd_groan1, snd_groan2, snd_groan3, snd_groan4, snd_groan5, snd_groan6};
 
 double pace_of_round(game& game) {
+    constexpr std::array first_paces{1.0, 1.5};
     constexpr std::array gain_from_round{std::pair(0.5, 5), std::pair(0.6, 10)};
-    double pace = game.random().one_of({1.0, 1.5});
+    double pace = game.random().pick(first_paces);
     for (const auto& [gain, round] : gain_from_round) pace += game.match.level >= round ? gain : 0;
     return pace;
 }
 
-double hp_of_round(const match_state& match) { return match.level + match.bots + rounded(match.level / 3.0); }
+double hp_of_round(const match_state& match) {
+    constexpr double rounds_per_extra_point = 3;
+    return match.level + match.bots + rounded(match.level / rounds_per_extra_point);
+}
 
 int count_fatsos(game& game) {
     int fatsos = 0;
