@@ -49,6 +49,17 @@ TEST_F(disk_storage, a_write_that_fails_halfway_leaves_the_old_file_whole) {
     EXPECT_EQ(file_count(), 1);
 }
 
+TEST_F(disk_storage, keeps_few_of_the_replaced_files_open_and_none_in_the_end) {
+    const auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+    const long before = open_files();
+    {
+        platform::disk_storage busy(saves);
+        for (int write = 0; write < 200; ++write) ASSERT_TRUE(busy.replace("data.dat", "x"));
+        EXPECT_LT(open_files(), before + 100);
+    }
+    EXPECT_EQ(open_files(), before);
+}
+
 TEST_F(disk_storage, tells_missing_from_unreadable_and_moves_no_folder_aside) {
     fs::create_directory(saves / "folder");
     fs::create_symlink("loop", saves / "loop");

@@ -43,6 +43,7 @@ void report(const std::string& name, double value, const char* unit, double most
     std::printf("  %-44s %9.3f %-5s", name.c_str(), value, unit);
     if (most > 0) std::printf(" <=%g  %s", most, value <= most ? "met" : "MISSED");
     std::puts("");
+    std::fflush(stdout);
 }
 
 /// Milliseconds, one for each frame.

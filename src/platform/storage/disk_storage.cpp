@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t file_mode = 0644;
 constexpr std::size_t read_chunk = 16384;
+constexpr std::size_t most_files_held = 32;
 constexpr std::string_view temporary_prefix = ".saving-";
 
 class open_file {
@@ -130,17 +131,35 @@ bool disk_storage::replace(std::string_view name, std::string_view bytes) {
     const fs::path temporary = folder / (std::string(temporary_prefix) + std::to_string(::gettid()));
 
     const bool written = write_file(temporary, bytes) || (create_folder() && write_file(temporary, bytes));
+    if (written) hold_on_to(target);
     // Swapping the two names would be quicker still, but only a rename makes ext4 put the new bytes on the disk before
     // the name, so that a power cut between two syncs cannot leave an empty profile.
     if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
+        let_go();  // The disk may be full.
         return false;
     }
     unsynced.insert(target);
     return true;
 }
 
+/// Whoever drops the last reference to a file waits while it is freed, for milliseconds on a busy disk. That should be
+/// no frame of the game.
+void disk_storage::hold_on_to(const fs::path& file) {
+    if (held.size() == most_files_held) let_go();
+    const int descriptor = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor >= 0) held.push_back(descriptor);
+}
+
+void disk_storage::let_go() {
+    if (held.empty()) return;
+    letting_go = std::async(std::launch::async, [files = std::exchange(held, {})] {
+        for (const int descriptor : files) ::close(descriptor);
+    });
+}
+
 void disk_storage::sync() {
+    let_go();
     if (unsynced.empty()) return;
     // What fails stays on the list for the next time.
     std::set<fs::path> failed;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/ports.h"
 
@@ -26,9 +28,13 @@ public:
 
 private:
     bool create_folder() const;
+    void hold_on_to(const std::filesystem::path& file);
+    void let_go();
 
     std::filesystem::path folder;
     std::set<std::filesystem::path> unsynced;
+    std::vector<int> held;  ///< Descriptors of files that have been replaced.
+    std::future<void> letting_go;
 };
 
 }  // namespace platform
