@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "app/settings.h"
 #include "baked/fonts.h"
+#include "baked/icon.h"
 #include "baked/sound_catalogue.h"
 #include "platform/audio/mixer.h"
 #include "platform/desktop/host.h"
@@ -41,6 +42,7 @@ void play(const settings& chosen) {
     platform::host host({.window = {"Gravewick", view_size, chosen.window_size, chosen.windowed},
                          .asset_dir = assets,
                          .fonts = {.body = namefont, .note = mainosfont},
+                         .icon = spr_window_icon,
                          .verbose = chosen.verbose});
 
     configuration config = chosen.game;

@@ -15,7 +15,9 @@ host::host(const host_settings& settings)
       verbose_(settings.verbose),
       window_(settings.window),
       renderer_(window_.handle(), settings.asset_dir),
-      input_(window_.handle(), settings.window.view_size) {}
+      input_(window_.handle(), settings.window.view_size) {
+    if (settings.icon) SDL_SetWindowIcon(&window_.handle(), renderer_.cut_out(settings.icon).get());
+}
 
 void host::finish_frame(const engine::canvas& picture) {
     picture_ = picture;

@@ -15,6 +15,7 @@ struct host_settings {
     window_settings window{};
     std::filesystem::path asset_dir{};
     popup_fonts fonts{};
+    engine::sprite_id icon{};
     bool verbose = false;  ///< Shows the debug log.
 };
 

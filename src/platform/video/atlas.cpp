@@ -111,4 +111,16 @@ texture_area atlas::picture_of(const atlas_frame& frame) {
             {texels.left / size.x, texels.top / size.y, texels.right / size.x, texels.bottom / size.y}};
 }
 
+surface_ptr atlas::cut_out(const atlas_frame& frame) const {
+    const page& source = pages_.at(frame.page);
+    const surface_ptr texels = decode(source);
+    const SDL_Rect area{static_cast<int>(frame.texels.left), static_cast<int>(frame.texels.top),
+                        static_cast<int>(frame.texels.width()), static_cast<int>(frame.texels.height())};
+    surface_ptr copy(or_fail_to("copy from " + source.file,
+                                SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGBA32)));
+    SDL_SetSurfaceBlendMode(texels.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(texels.get(), &area, copy.get(), nullptr);
+    return copy;
+}
+
 }  // namespace platform

@@ -31,6 +31,8 @@ public:
     const atlas_frame& frame(engine::sprite_id sprite, int number);
     /// Loads the frame's page if need be.
     texture_area picture_of(const atlas_frame& frame);
+    /// A copy of the frame's texels, for use away from the graphics card.
+    surface_ptr cut_out(const atlas_frame& frame) const;
 
 private:
     struct page {

@@ -23,6 +23,7 @@ public:
     /// What has been drawn since `clear`, as RGB24.
     surface_ptr read_pixels();
 
+    surface_ptr cut_out(engine::sprite_id sprite) { return atlas_.cut_out(atlas_.frame(sprite, 0)); }
     double width_of(std::string_view text, engine::font_id font) { return texts_.width_of(text, font); }
 
 private:
