@@ -127,7 +127,7 @@ TEST_F(playthrough, with_two_fingers) {
     constexpr vec2 aim_stick{420, 270};
     constexpr vec2 pause_button{460, 20};
     constexpr vec2 quit_button{240, 205};
-    constexpr vec2 pull{70, 0};
+    constexpr vec2 pull{45, 0};  // A stick that is not yet held reaches little further.
 
     boot(platform_kind::touch);
     ASSERT_TRUE(repeat([&] { tap(start_button); }, [&] { return in(room_game_settings); }));
