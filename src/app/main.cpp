@@ -3,7 +3,9 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "app/session.h"
 #include "app/settings.h"
@@ -35,6 +37,14 @@ std::unique_ptr<server::score_server> start_own_server(const settings& chosen) {
         server::settings{.database = chosen.save_dir / "scores.db", .about = {.game_id = chosen.game.game_id}});
 }
 
+/// The code stays in sight while the player types it elsewhere, and goes as soon as the service has decided.
+void await_login(platform::host& host, platform::social_client& social, const platform::login_prompt& login) {
+    host.show_message_box_while("To log in, open#" + login.page + "#and enter the code " + login.code, [&social] {
+        social.pump();
+        return social.logging_in();
+    });
+}
+
 void play(const settings& chosen) {
     const std::filesystem::path assets = chosen.asset_dir.empty() ? platform::default_asset_dir() : chosen.asset_dir;
     platform::disk_storage storage(chosen.save_dir);
@@ -53,12 +63,14 @@ void play(const settings& chosen) {
 
     platform::mixer mixer(all_sounds, assets);
     platform::curl_http http;
-    platform::social_client social(chosen.social, [&host](const platform::login_prompt& login) {
-        host.show_message_box("To log in, open#" + login.page + "#and enter the code " + login.code);
-    });
+    std::optional<platform::login_prompt> login;
+    platform::social_client social(chosen.social, [&login](const platform::login_prompt& asked) { login = asked; });
+
     session game(config, {mixer, host, storage, http, social}, chosen.seed.value_or(std::random_device()()));
     const auto run_frame = [&] {
+        mixer.check_files();
         social.pump();
+        if (const auto asked = std::exchange(login, std::nullopt)) await_login(host, social, *asked);
         game.run_frame(host.input().poll());
         host.finish_frame(game.picture());
     };

@@ -1,13 +1,12 @@
 #include "app/settings.h"
 
 #include <array>
-#include <cstdlib>
 #include <map>
 
 #include <CLI/CLI.hpp>
 
 #include "platform/net/url.h"
-#include "platform/storage/disk_storage.h"
+#include "platform/storage/user_folders.h"
 #include "server/site.h"
 
 namespace gravewick {
@@ -15,15 +14,6 @@ namespace {
 
 constexpr int shortest_window_side = 160;
 constexpr int longest_window_side = 16384;
-
-std::filesystem::path default_configuration_file() {
-    const auto folder_in = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return std::filesystem::path(value ? value : "");
-    };
-    const std::filesystem::path chosen = folder_in("XDG_CONFIG_HOME");
-    return (chosen.is_absolute() ? chosen : folder_in("HOME") / ".config") / "gravewick" / "gravewick.ini";
-}
 
 void add_url(CLI::App& app, const std::string& name, std::string& url, const std::string& description) {
     const auto complaint = [](const std::string& text) {
@@ -84,7 +74,8 @@ std::optional<settings> read_settings(int argc, const char* const* argv) {
 
     CLI::App app{"Gravewick: hold out against the dead, round after round.", "gravewick"};
     app.option_defaults()->always_capture_default()->take_last();
-    app.set_config("--config", default_configuration_file(), "A file of further options, as in: platform = touch");
+    app.set_config("--config", platform::default_configuration_file(),
+                   "A file of further options, as in: platform = touch");
     app.allow_config_extras(CLI::config_extras_mode::error);
     describe_game(app, chosen);
     describe_online(app, chosen.game);

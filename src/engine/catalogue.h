@@ -11,7 +11,7 @@ namespace engine {
 
 struct sprite_info {
     std::string_view name;
-    int index;  ///< Position in `catalogue::sprites`.
+    int index;  ///< Counts the sprites from 0.
     int frames;
     rect bounds;  ///< What all frames together cover, relative to the origin.
     rect mask;    ///< The collision box, relative to the origin.
@@ -19,7 +19,7 @@ struct sprite_info {
 
 struct sound_info {
     std::string_view name;
-    int index;  ///< Position in `catalogue::sounds`.
+    int index;  ///< Counts the sounds from 0.
     double seconds;
     bool music;             ///< Streamed, one at a time.
     std::string_view file;  ///< Relative to the asset folder.
@@ -27,7 +27,6 @@ struct sound_info {
 
 struct font_info {
     std::string_view name;
-    int index;              ///< Position in `catalogue::fonts`.
     std::string_view file;  ///< Relative to the asset folder.
     double size;            ///< The em, in room pixels.
     double baseline;        ///< Below the top of a line.
@@ -53,11 +52,5 @@ private:
 using sprite_id = asset_id<sprite_info>;
 using sound_id = asset_id<sound_info>;
 using font_id = asset_id<font_info>;
-
-struct catalogue {
-    std::span<const sprite_id> sprites;
-    std::span<const sound_id> sounds;
-    std::span<const font_id> fonts;
-};
 
 }  // namespace engine

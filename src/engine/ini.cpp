@@ -106,4 +106,10 @@ bool ini_document::set(std::string_view section, std::string_view key, std::stri
     return true;
 }
 
+void ini_document::merge(const ini_document& other) {
+    for (const group& section : other.sections_) {
+        for (const entry& each : section.entries) set(section.name, each.name, each.value);
+    }
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     const std::string* find(std::string_view section, std::string_view key) const;
     /// Returns whether that changed anything.
     bool set(std::string_view section, std::string_view key, std::string_view value);
+    /// Sets every key that `other` has.
+    void merge(const ini_document& other);
 
 private:
     struct entry {

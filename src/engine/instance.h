@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/canvas.h"
 #include "engine/catalogue.h"
@@ -170,8 +171,12 @@ public:
     handle(T& target) : handle(&target) {}
 
     T* get() const { return owner_.expired() || target_->removed() ? nullptr : target_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    /// These two throw std::logic_error when it is gone.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (T* found = get()) return *found;
+        throw std::logic_error("an instance was used after its removal");
+    }
     explicit operator bool() const { return get() != nullptr; }
 
 private:

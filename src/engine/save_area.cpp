@@ -12,13 +12,22 @@ namespace engine {
 
 using file_state = storage_port::contents::state;
 
+constexpr std::string_view unreadable_notice = "cannot be read; it is left alone and nothing is saved to it";
+
 ini_document& save_file::document() {
     if (std::exchange(loaded_, true)) return document_;
-    const storage_port::contents contents = storage_.read(name_);
+    storage_port::contents contents = storage_.read(name_);
     found_ = contents.found;
-    document_ = ini_document::parse(contents.bytes);
-    if (found_ == file_state::unreadable) report("cannot be read; it is left alone and nothing is saved to it");
+    adopt(std::move(contents.bytes));
+    if (found_ == file_state::unreadable) report(unreadable_notice);
     return document_;
+}
+
+void save_file::adopt(std::string stored_text) {
+    if (stored_text == stored_text_) return;
+    stored_text_ = std::move(stored_text);
+    document_ = ini_document::parse(stored_text_);
+    document_.merge(unsaved_values_);
 }
 
 bool save_file::exists() {
@@ -53,7 +62,9 @@ void save_file::write(std::string_view section, std::string_view key, double val
 }
 
 void save_file::write(std::string_view section, std::string_view key, std::string_view value) {
-    if (document().set(section, key, value)) changed_ = unsaved_ = true;
+    if (!document().set(section, key, value)) return;
+    unsaved_values_.set(section, key, value);
+    changed_ = unsaved_ = true;
 }
 
 void save_file::add(std::string_view section, std::string_view key, int amount) {
@@ -64,7 +75,16 @@ void save_file::add(std::string_view section, std::string_view key, int amount) 
 void save_file::flush() {
     changed_ = false;
     if (found_ == file_state::unreadable) return;
-    if (!storage_.replace(name_, document_.text())) return report("cannot be written; the last good file stays");
+
+    // A second game on the same folder may have written meanwhile.
+    storage_port::contents latest = storage_.read(name_);
+    if (latest.found == file_state::unreadable) return report(unreadable_notice);
+    if (latest.found == file_state::read) adopt(std::move(latest.bytes));
+
+    std::string text = document_.text();
+    if (!storage_.replace(name_, text)) return report("cannot be written; the last good file stays");
+    stored_text_ = std::move(text);
+    unsaved_values_ = {};
     found_ = file_state::read;
     unsaved_ = reported_ = false;
 }

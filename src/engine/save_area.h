@@ -37,13 +37,16 @@ private:
     friend class save_area;
 
     ini_document& document();
+    void adopt(std::string stored_text);
     void flush();
     void report(std::string_view trouble);
 
     storage_port& storage_;
     device_port& device_;
     std::string name_;
-    ini_document document_;
+    std::string stored_text_;  ///< As it was last read or written.
+    ini_document unsaved_values_;
+    ini_document document_;  ///< The one laid over the other.
     storage_port::contents::state found_ = storage_port::contents::state::missing;
     bool loaded_ = false;
     bool changed_ = false;  ///< Since the last attempt to write.

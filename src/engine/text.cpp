@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,7 +12,38 @@
 namespace engine {
 namespace {
 
+constexpr char32_t replacement = U'\ufffd';
+constexpr int bits_per_follower = 6;
+
 bool continues_character(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+
+/// Neither written with more bytes than it needs, nor a surrogate, nor beyond the last plane.
+bool is_proper(char32_t character, int bytes) {
+    constexpr std::array<char32_t, 5> least{0, 0, 0x80, 0x800, 0x10000};
+    return character >= least.at(bytes) && character <= 0x10ffff && (character < 0xd800 || character > 0xdfff);
+}
+
+char32_t take_character(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int bytes = std::countl_one(lead);
+    if (bytes == 0) return lead;
+    if (bytes == 1 || bytes > 4) return replacement;
+
+    char32_t character = lead & (0x7fU >> bytes);
+    for (int taken = 1; taken < bytes; ++taken) {
+        if (text.empty() || !continues_character(text.front())) return replacement;
+        character = character << bits_per_follower | (text.front() & 0x3fU);
+        text.remove_prefix(1);
+    }
+    return is_proper(character, bytes) ? character : replacement;
+}
+
+bool is_unreserved(char letter) {
+    constexpr std::string_view marks = "-._~";
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
+           marks.find(letter) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -45,6 +77,26 @@ std::string verbatim(std::string_view text) {
 void drop_last_character(std::string& text) {
     while (!text.empty() && continues_character(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
+}
+
+std::u32string decode_utf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += take_character(text);
+    return characters;
+}
+
+std::string percent_encoded(std::string_view text) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (is_unreserved(letter)) {
+            encoded += letter;
+        } else {
+            encoded += {'%', digits[byte / digits.size()], digits[byte % digits.size()]};
+        }
+    }
+    return encoded;
 }
 
 }  // namespace engine

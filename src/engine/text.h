@@ -18,6 +18,12 @@ std::size_t count_characters(std::string_view text);
 
 void drop_last_character(std::string& text);
 
+/// Whatever is not well formed comes out as the replacement character.
+std::u32string decode_utf8(std::string_view text);
+
+/// Safe as a key or a value in a URL's query, or in a form.
+std::string percent_encoded(std::string_view text);
+
 /// Is drawn as "#" without breaking the line.
 inline constexpr char32_t literal_hash = U'\uff03';
 

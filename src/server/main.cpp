@@ -43,7 +43,11 @@ int main(int argc, char** argv) try {
     server::settings settings{.threads = public_server_threads};
     CLI::App app{"Serves Gravewick's highscores, news and update notice."};
     describe_options(app, settings);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
     serve_until_told_to_stop(settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -48,6 +48,12 @@ refuses toaster "$game" --platform toaster
 refuses --server "$game" --server file:///etc/passwd
 refuses colour "$game" --config odd.ini
 refuses atlas.json "$game" --asset-dir nowhere
+for asset in 'sounds/*' 'music/*' 'atlas/zombie*'; do
+    rm -rf broken && cp -Rs "$(readlink -f "$(dirname "$game")/assets")" broken
+    file=$(compgen -G "broken/$asset" | head -n 1)
+    rm "$file" && echo noise >"$file"
+    refuses "$file" "$game" --asset-dir broken
+done
 refuses display env -u DISPLAY "$game"
 
 # A first start takes the whole screen, makes the save area and has nothing to complain of.

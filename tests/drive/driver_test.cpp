@@ -85,6 +85,30 @@ TEST_F(driving, reaches_into_the_room) {
     EXPECT_TRUE(ask("state")["instances"].empty());
 }
 
+TEST_F(driving, creates_effects_and_finds_children_by_their_parents_name) {
+    tell("match map_test 1 0");
+    for (const std::string kind : {"shell", "bloodyhead", "headshotdead_zombie", "pickup_famas"}) {
+        tell("create " + kind + " 400 300");
+        EXPECT_FALSE(instances_of(kind).empty()) << kind;
+    }
+    tell("remove weapon_parent\r");
+    EXPECT_TRUE(instances_of("pickup_famas").empty());
+}
+
+TEST_F(driving, answers_with_an_error_when_the_match_has_lost_what_it_needs) {
+    for (const std::string kind : {"player", "bot_weapon"}) {
+        tell("match map_test 1 1");
+        EXPECT_EQ(ask("run 30").count("error"), 0);
+        tell("remove " + kind);
+        EXPECT_TRUE(ask("run 30").contains("error")) << kind;
+    }
+}
+
+TEST_F(driving, does_not_wait_for_a_start_up_that_was_removed) {
+    tell("remove startup");
+    EXPECT_TRUE(ask("room room_help").contains("error"));
+}
+
 TEST_F(driving, equips_the_player_of_a_match) {
     tell("match map_test 1 0");
     ask("run 1");

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/paths.h"
 #include "engine/save_area.h"
+#include "engine/text.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,17 @@ TEST_F(saving, a_file_that_cannot_be_read_is_reported_and_never_overwritten) {
     EXPECT_EQ(device.warnings.size(), 1U);
 }
 
+TEST_F(saving, two_games_on_one_folder_keep_each_others_values) {
+    save_area other_game{storage, device};
+    other_game.file("f").write("s", "sound", 0);
+    file.write("s", "weapon", 1);
+    saves.flush();
+    other_game.flush();
+    file.write("s", "kills", 2);
+    saves.flush();
+    EXPECT_EQ(storage.files["f"], "[s]\nweapon=1\nsound=0\nkills=2\n");
+}
+
 TEST(input, a_tap_between_two_frames_is_not_lost_and_backspace_rubs_out_a_whole_character) {
     input_recorder recorder;
     input_state state;
@@ -108,4 +120,9 @@ TEST(paths, lead_round_a_wall_and_turn_the_follower_at_their_end) {
 }
 
 }  // namespace
+TEST(utf8, malformed_bytes_become_replacement_characters) {
+    EXPECT_EQ(decode_utf8("aä€😀"), U"aä€😀");
+    EXPECT_EQ(decode_utf8("\x80|\xc0\xaf|\xed\xa0\x80|\xff|\xe2\x82"), U"\ufffd|\ufffd|\ufffd|\ufffd|\ufffd");
+}
+
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "baked/fonts.h"
 #include "platform/video/offscreen.h"
-#include "platform/video/utf8.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -169,6 +168,15 @@ TEST_F(rendering, text_takes_every_style) {
     EXPECT_NEAR(ink_of("HHHHHHHH", {.max_width = 50}).right, 109, 1);
 }
 
+TEST_F(rendering, text_is_kerned_and_fades_without_its_outline_showing_through) {
+    const double apart = ink_of("T", {}).width() + ink_of("o", {}).width();
+    EXPECT_LT(ink_of("To", {}).width(), apart);
+
+    const vec2 in_the_stem = ink_of("I", {}).centre() * box.zoom;
+    ink_of("I", {.alpha = 0.5, .outline = 2});
+    EXPECT_THAT(pixel(static_cast<int>(in_the_stem.x), static_cast<int>(in_the_stem.y)), looks(colour{178, 178, 178}));
+}
+
 TEST_F(rendering, text_outlives_a_full_glyph_cache) {
     const rect before = ink_of("HH", {});
     picture.text("HH", in_room({60, 20}), {.font = gravewick::font3});
@@ -191,11 +199,8 @@ TEST_F(rendering, names_what_is_missing_or_broken) {
     picture.begin(room, view);
     picture.sprite(stripes, 0, view.centre());
     EXPECT_THAT([&] { render(); }, ThrowsMessage<std::runtime_error>(HasSubstr("page.png")));
-}
-
-TEST(utf8, malformed_bytes_become_replacement_characters) {
-    EXPECT_EQ(platform::decode_utf8("aä€😀"), U"aä€😀");
-    EXPECT_EQ(platform::decode_utf8("\x80|\xc0\xaf|\xed\xa0\x80|\xff|\xe2\x82"), U"\ufffd|\ufffd|\ufffd|\ufffd|\ufffd");
+    EXPECT_THAT([&] { resize(120, 80); }, ThrowsMessage<std::runtime_error>(HasSubstr("page.png")))
+        << "before it is needed";
 }
 
 }  // namespace

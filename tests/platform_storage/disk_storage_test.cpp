@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "platform/storage/user_folders.h"
 #include "support/scratch_folder.h"
 
 namespace {

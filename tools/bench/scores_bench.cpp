@@ -14,6 +14,7 @@
 
 #include "server/protocol.h"
 #include "server/score_server.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ bool reads_meet_target(const std::filesystem::path& database) {
 }  // namespace
 
 int main() {
-    const auto folder = std::filesystem::temp_directory_path() / ("gravewick-bench-" + std::to_string(::getpid()));
-    const auto database = folder / "scores.db";
+    const scratch_folder folder;
+    const auto database = folder.path / "scores.db";
 
     std::cout << "new database: ";
     time_start_and_stop(database);
@@ -101,6 +102,5 @@ int main() {
     time_start_and_stop(database);
     const bool met = reads_meet_target(database);
 
-    std::filesystem::remove_all(folder);
     return met ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -38,6 +38,11 @@ double arguments::number(double least, double most) {
     reject(engine::number_text(value), engine::number_text(least) + " to " + engine::number_text(most));
 }
 
+engine::vec2 arguments::point() {
+    constexpr double furthest = 1e6;
+    return {number(-furthest, furthest), number(-furthest, furthest)};
+}
+
 int arguments::integer(int least, int most) {
     const double value = number(least, most);
     if (value != std::floor(value)) reject(engine::number_text(value), "a whole number");

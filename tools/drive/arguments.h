@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/geometry.h"
+
 namespace drive {
 
 /// The words of one command, taken from the front. Throws std::runtime_error for one that is missing or malformed.
@@ -13,6 +15,8 @@ public:
     std::string_view word();
     double number();
     double number(double least, double most);
+    /// X and Y, near enough for the game's sums to stay in range.
+    engine::vec2 point();
     int integer(int least, int most);
     /// The word's place among `names`.
     int one_of(std::span<const std::string_view> names);

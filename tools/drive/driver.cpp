@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iostream>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/repertoire.h"
+#include "drive/creation.h"
 #include "drive/input_commands.h"
 #include "drive/match_probe.h"
 #include "drive/state_report.h"
@@ -22,6 +24,8 @@ namespace drive {
 namespace {
 
 constexpr int any_count = std::numeric_limits<int>::max();
+constexpr int highest_level = 10'000;
+constexpr int longest_start_up = 100;  ///< In frames.
 constexpr int most_companions = 3;
 constexpr int screenshot_width = 1440;
 constexpr int screenshot_height = 960;
@@ -64,12 +68,14 @@ driver::driver(const options& wanted) {
 driver::~driver() = default;
 
 std::string driver::answer(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
     json reply;
     try {
         reply = execute(arguments(line));
     } catch (const std::exception& error) {
         reply = {{"error", error.what()}};
     }
+    for (const std::string& warning : std::exchange(rig_.device.warnings, {})) std::cerr << warning << '\n';
     return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -132,7 +138,10 @@ double driver::run_frame() {
 }
 
 void driver::enter(engine::room_id room) {
-    while (rig_.game().room() == gravewick::room_startup && !rig_.session().ended()) run_frame();
+    for (int waited = 0; rig_.game().room() == gravewick::room_startup && !rig_.session().ended(); ++waited) {
+        if (waited == longest_start_up) throw std::runtime_error("the start-up does not finish");
+        run_frame();
+    }
     rig_.game().enter(room);
 }
 
@@ -154,7 +163,7 @@ void driver::set(arguments& words) {
     gravewick::game& game = rig_.game();
     const std::string_view name = words.word();
     if (name == "level") {
-        game.match.level = words.integer(0, any_count);
+        game.match.level = words.integer(0, highest_level);
     } else if (name == "money") {
         game.match.money = words.number();
     } else if (name == "hp") {
@@ -169,12 +178,13 @@ void driver::set(arguments& words) {
 }
 
 void driver::create(arguments& words) {
-    rig_.game().create({.kind = words.word(), .position = {words.number(), words.number()}});
+    const std::string_view kind = words.word();
+    create_by_name(rig_.game(), kind, words.point());
 }
 
 void driver::move(arguments& words) {
     const std::string_view kind = words.word();
-    const engine::vec2 target{words.number(), words.number()};
+    const engine::vec2 target = words.point();
     for (engine::instance& each : rig_.game().instances()) {
         if (is_a(each, kind)) return each.place_at(target);
     }
@@ -190,7 +200,7 @@ void driver::remove(arguments& words) {
 
 void driver::autoplay(arguments& words) { rig_.autoplay(words.either("on", "off")); }
 
-void driver::move_view(arguments& words) { rig_.game().view_corner = {words.number(), words.number()}; }
+void driver::move_view(arguments& words) { rig_.game().view_corner = words.point(); }
 
 void driver::screenshot(arguments& words) {
     if (words.rest().empty()) throw std::runtime_error("the file is missing");

@@ -30,7 +30,7 @@ void pointer_command(engine::input_recorder& input, arguments& words) {
     const int id = words.integer(0, engine::pointer_count - 1);
     const bool moves = words.take("move");
     const bool down = !moves && words.either("down", "up");
-    input.move_pointer(id, {words.number(), words.number()});
+    input.move_pointer(id, words.point());
     if (!moves) input.set_pointer(id, down);
 }
 

@@ -12,29 +12,11 @@ namespace {
 constexpr std::string_view server_path = "/deebee/db.php";
 constexpr std::size_t longest_line = 200;  ///< In bytes.
 
-bool is_unreserved(char letter) {
-    constexpr std::string_view marks = "-._~";
-    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
-           marks.find(letter) != std::string_view::npos;
-}
-
-std::string percent_encoded(std::string_view text) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
-        if (is_unreserved(letter)) {
-            encoded += letter;
-        } else {
-            encoded += {'%', digits[byte / digits.size()], digits[byte % digits.size()]};
-        }
-    }
-    return encoded;
-}
-
 std::string score_query(const configuration& config, std::string_view request, std::string_view table) {
-    return config.server_base_url + std::string(server_path) + "?game_id=" + percent_encoded(config.game_id) +
-           "&request=" + percent_encoded(request) + "&db_table=" + percent_encoded(table);
+    const std::string& base = config.server_base_url;
+    return base.substr(0, base.find_last_not_of('/') + 1) + std::string(server_path) +
+           "?game_id=" + engine::percent_encoded(config.game_id) + "&request=" + engine::percent_encoded(request) +
+           "&db_table=" + engine::percent_encoded(table);
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {
@@ -69,8 +51,8 @@ std::string read_url(const configuration& config, std::string_view table) {
 
 std::string post_url(const configuration& config, std::string_view table, std::string_view name,
                      std::string_view score) {
-    return score_query(config, "post-score", table) + "&name=" + percent_encoded(name) +
-           "&score=" + percent_encoded(score);
+    return score_query(config, "post-score", table) + "&name=" + engine::percent_encoded(name) +
+           "&score=" + engine::percent_encoded(score);
 }
 
 std::vector<std::string> reply_fields(std::string server_reply) {

@@ -13,11 +13,21 @@ effect_channels::sample_bank effect_channels::load(std::span<const engine::sound
                                                    const std::filesystem::path& asset_dir) {
     sample_bank bank(sounds.size());
     for (const engine::sound_id sound : sounds) {
-        if (sound->music) continue;
         const std::string file = asset_dir / sound->file;
-        bank.at(sound->index).reset(or_fail_to("load " + file, Mix_LoadWAV(file.c_str())));
+        if (sound->music) {
+            // Only opened, so that a broken piece shows now and not in the middle of a match.
+            Mix_FreeMusic(or_fail_to("load " + file, Mix_LoadMUS(file.c_str())));
+        } else {
+            bank.at(sound->index).reset(or_fail_to("load " + file, Mix_LoadWAV(file.c_str())));
+        }
     }
     return bank;
+}
+
+void effect_channels::check_files() {
+    if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        samples_ = loading_.get();
+    }
 }
 
 int effect_channels::channel_for(engine::sound_id sound) {

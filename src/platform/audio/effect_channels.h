@@ -22,6 +22,9 @@ public:
     /// Loads in the background; the first `play` waits for that, and throws if a file is missing or broken.
     effect_channels(std::span<const engine::sound_id> sounds, const std::filesystem::path& asset_dir);
 
+    /// Throws as `play` would once the loading is over, but never waits for it.
+    void check_files();
+
     void play(engine::sound_id sound, bool loop, double volume);
     void stop(engine::sound_id sound);
     void stop_all();

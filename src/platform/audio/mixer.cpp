@@ -10,6 +10,10 @@ void mixer::switch_on() {
     output_.emplace(sounds_, folder_).device.set_volume(master_volume_);
 }
 
+void mixer::check_files() {
+    if (output_) output_->effects.check_files();
+}
+
 void mixer::play(engine::sound_id sound, bool loop) {
     if (!output_) return;
     const double volume = volumes_.at(sound->index);

@@ -19,6 +19,8 @@ public:
 
     /// Apart from construction, because it takes a while. Throws std::runtime_error when there is no sound device.
     void switch_on();
+    /// Throws std::runtime_error if the loading, which goes on in the background, has met a missing or broken file.
+    void check_files();
 
     void play(engine::sound_id sound, bool loop) override;
     void stop(engine::sound_id sound) override;

@@ -15,6 +15,7 @@ speaker::speaker() : audio_(SDL_INIT_AUDIO, "open a sound device") {
     if (Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, stereo, samples_per_buffer, nullptr, 0) != 0) {
         fail_to("open a sound device");
     }
+    Mix_Init(MIX_INIT_OGG);  // Here, because the game and the loading thread would otherwise race to do it.
     Mix_AllocateChannels(channel_count);
     Mix_SetPostMix(finish_mix, this);
 }

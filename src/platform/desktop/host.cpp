@@ -28,6 +28,7 @@ void host::finish_frame(const engine::canvas& picture) {
 }
 
 void host::present(const engine::canvas& overlay) {
+    if (window_.minimised()) return;
     window_.show();
     renderer_.clear();
     renderer_.draw(picture_);
@@ -35,12 +36,12 @@ void host::present(const engine::canvas& overlay) {
     renderer_.present();
 }
 
-void host::run_until_closed(popup& shown) {
+void host::run_until_closed(popup& shown, const std::function<bool()>& still_wanted) {
     const bool cursor_was_visible = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
     set_cursor_visible(true);
     input_.forget_held();
     engine::canvas overlay;
-    while (!shown.closed() && !input_.quit_requested()) {
+    while (!shown.closed() && !input_.quit_requested() && (!still_wanted || still_wanted())) {
         shown.update(input_.poll());
         shown.draw(overlay);
         present(overlay);
@@ -50,9 +51,9 @@ void host::run_until_closed(popup& shown) {
     set_cursor_visible(cursor_was_visible);
 }
 
-void host::show_message_box(std::string_view text) {
+void host::show_message_box_while(std::string_view text, const std::function<bool()>& still_wanted) {
     message_box box(fonts_, text);
-    run_until_closed(box);
+    run_until_closed(box, still_wanted);
 }
 
 std::string host::prompt_text(std::string_view prompt, std::string_view preset) {

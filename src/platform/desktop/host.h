@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/ports.h"
 #include "platform/desktop/frame_clock.h"
@@ -28,6 +29,8 @@ public:
     input_devices& input() { return input_; }
     /// Shows the picture, and returns when the next frame is due.
     void finish_frame(const engine::canvas& picture);
+    /// A message box that asks every frame whether it is still wanted, and otherwise goes by itself.
+    void show_message_box_while(std::string_view text, const std::function<bool()>& still_wanted);
     void set_network_connected(bool connected) { network_connected_ = connected; }
 
     engine::operating_system system() const override { return engine::operating_system::desktop; }
@@ -41,7 +44,7 @@ public:
     void set_cursor_visible(bool visible) override;
     void play_haptic(int effect) override { input_.rumble(effect); }
 
-    void show_message_box(std::string_view text) override;
+    void show_message_box(std::string_view text) override { show_message_box_while(text, {}); }
     std::string prompt_text(std::string_view prompt, std::string_view preset) override;
     void open_url(std::string_view url) override;
 
@@ -50,7 +53,7 @@ public:
 
 private:
     void present(const engine::canvas& overlay = {});
-    void run_until_closed(popup& shown);
+    void run_until_closed(popup& shown, const std::function<bool()>& still_wanted = {});
 
     popup_fonts fonts_;
     bool verbose_;

@@ -48,24 +48,26 @@ window::window(const window_settings& settings)
 
 void window::show() { SDL_ShowWindow(window_.get()); }
 
-void window::place(const SDL_Rect& area) {
-    SDL_SetWindowSize(window_.get(), area.w, area.h);
-    SDL_SetWindowPosition(window_.get(), area.x, area.y);
+void window::place(SDL_Point corner, SDL_Point size) {
+    SDL_SetWindowSize(window_.get(), size.x, size.y);
+    SDL_SetWindowPosition(window_.get(), corner.x, corner.y);
 }
 
 void window::set_full_screen(bool on) {
-    if (windowed_ || on == place_in_window_.has_value()) return;
+    if (windowed_ || on == size_in_window_.has_value()) return;
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
     if (!on) {
         SDL_SetWindowFullscreen(window_.get(), 0);
-        return place(*std::exchange(place_in_window_, std::nullopt));
+        // Put back at its old position, the window would creep by its title bar each time.
+        const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        return place({centred, centred}, *std::exchange(size_in_window_, std::nullopt));
     }
-    SDL_Rect& before = place_in_window_.emplace();
-    SDL_GetWindowPosition(window_.get(), &before.x, &before.y);
-    SDL_GetWindowSize(window_.get(), &before.w, &before.h);
+    SDL_Point& before = size_in_window_.emplace();
+    SDL_GetWindowSize(window_.get(), &before.x, &before.y);
 
     // SDL only asks the window manager for the full screen. Where there is none, the window has to take it.
-    SDL_Rect display{};
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) == 0) place(display);
+    SDL_Rect whole{};
+    if (SDL_GetDisplayBounds(display, &whole) == 0) place({whole.x, whole.y}, {whole.w, whole.h});
     SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -23,15 +23,16 @@ public:
 
     SDL_Window& handle() const { return *window_; }
     void show();
+    bool minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
     void set_full_screen(bool on);
 
 private:
-    void place(const SDL_Rect& area);
+    void place(SDL_Point corner, SDL_Point size);
 
     bool windowed_;
     subsystem video_;
     owned<SDL_Window, SDL_DestroyWindow> window_;
-    std::optional<SDL_Rect> place_in_window_;  ///< What to go back to; only while on the full screen.
+    std::optional<SDL_Point> size_in_window_;  ///< What to go back to; only while on the full screen.
 };
 
 }  // namespace platform

@@ -42,6 +42,7 @@ public:
 
     /// Moves a login along. Call it every frame; it never waits.
     void pump();
+    bool logging_in() const { return now == stage::asking_for_code || now == stage::waiting_for_user; }
 
 private:
     using clock = std::chrono::steady_clock;

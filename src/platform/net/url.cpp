@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 #include <curl/curl.h>
+
+#include "engine/text.h"
 
 namespace platform {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 using curl_text = std::unique_ptr<char, decltype(&curl_free)>;
 
 bool is_blank_or_control(unsigned char byte) { return byte <= ' ' || byte == '\x7F'; }
-
-std::string percent_encode(const std::string& text) {
-    const curl_text encoded(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
-    if (!encoded) throw std::bad_alloc();
-    return encoded.get();
-}
 
 std::string host_of(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
@@ -47,7 +42,7 @@ std::string form_encode(const std::vector<std::pair<std::string, std::string>>& 
     std::string form;
     for (const auto& [key, value] : values) {
         if (!form.empty()) form += '&';
-        form += percent_encode(key) + '=' + percent_encode(value);
+        form += engine::percent_encoded(key) + '=' + engine::percent_encoded(value);
     }
     return form;
 }

@@ -5,11 +5,9 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,23 +85,7 @@ void sweep_abandoned_files(const fs::path& folder) {
     }
 }
 
-fs::path path_from_environment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr ? value : "";
-}
-
-fs::path home_dir() {
-    if (fs::path home = path_from_environment("HOME"); !home.empty()) return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user != nullptr ? user->pw_dir : ".";
-}
-
 }  // namespace
-
-fs::path default_save_dir() {
-    const fs::path data_home = path_from_environment("XDG_DATA_HOME");
-    return (data_home.is_absolute() ? data_home : home_dir() / ".local/share") / "gravewick";
-}
 
 disk_storage::disk_storage(fs::path save_dir) : folder(std::move(save_dir)) {
     create_folder();

@@ -10,9 +10,6 @@
 
 namespace platform {
 
-/// "gravewick" in the user's XDG data folder.
-std::filesystem::path default_save_dir();
-
 /// Save files in a real folder. A name is one plain file name that does not start with a dot; any other is
 /// unreadable and cannot be written.
 class disk_storage final : public engine::storage_port {

@@ -24,6 +24,16 @@ void have_large_blocks_given_back() {
     ::mallopt(M_TRIM_THRESHOLD, 4 * large_block);
 }
 
+/// Finds a page that is missing or cut short without the cost of decoding it.
+void check_page(const std::filesystem::path& file) {
+    constexpr std::string_view png_ending = "IEND\xae\x42\x60\x82";
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error("cannot open " + file.string());
+    std::string ending(png_ending.size(), '\0');
+    stream.seekg(-std::ssize(ending), std::ios::end).read(ending.data(), std::ssize(ending));
+    if (ending != png_ending) throw std::runtime_error(file.string() + " is damaged");
+}
+
 atlas_frame read_frame(const nlohmann::json& entry, double resolution) {
     if (entry.empty()) return {};
     const auto [page, x, y, width, height, left, top] = entry.get<std::array<double, 7>>();
@@ -38,6 +48,7 @@ atlas::atlas(SDL_Renderer& device, std::filesystem::path asset_dir) : device_(de
     if (IMG_Init(IMG_INIT_PNG) == 0) fail_to("start the picture decoder");
     have_large_blocks_given_back();
     read_index(folder_ / "atlas.json");
+    for (const page& each : pages_) check_page(folder_ / each.file);
 }
 
 void atlas::read_index(const std::filesystem::path& file) try {

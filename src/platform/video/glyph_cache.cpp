@@ -26,7 +26,8 @@ void glyph_cache::start_afresh() {
 
 glyph glyph_cache::find(const glyph_key& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-    const glyph made = store(key.face->rasterise(key.character, key.em_steps, key.outline));
+    const glyph made = store(key.halo ? key.face->rasterise_halo(key.character, key.em_steps, key.outline)
+                                      : key.face->rasterise(key.character, key.em_steps, key.outline));
     glyphs_.emplace(key, made);
     return made;
 }

@@ -13,6 +13,7 @@ struct glyph_key {
     char32_t character;
     int em_steps;
     int outline;
+    bool halo;  ///< The outline leaves the letter itself clear.
 
     auto operator<=>(const glyph_key&) const = default;
 };

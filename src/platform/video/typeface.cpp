@@ -1,6 +1,7 @@
 #include "platform/video/typeface.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 constexpr int measuring_size = 1024;
 constexpr unsigned points_per_inch = 72;
 constexpr Uint32 every_channel = 0x01010101;
+
+bool is_latin_letter(char32_t character) {
+    return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z');
+}
 
 Uint32 coverage(const SDL_Surface& surface, int x, int y) {
     const auto* row = static_cast<const Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4;
@@ -51,6 +56,23 @@ double typeface::advance(char32_t character) {
     return entry->second;
 }
 
+double typeface::kerning(char32_t first, char32_t second) {
+    // After an "f" the library may measure a ligature, which is never drawn.
+    if (!is_latin_letter(first) || !is_latin_letter(second) || first == U'f') return 0;
+    const auto [entry, is_new] = kernings_.try_emplace({first, second});
+    if (is_new) {
+        // The library kerns only whole lines. The bars keep ink that juts out of a letter from counting as width.
+        const std::array<char, 5> line{'|', static_cast<char>(first), static_cast<char>(second), '|'};
+        const double apart = advance(first) + advance(second) + 2 * advance(U'|');
+        int pixels = 0;
+        TTF_SetFontSizeDPI(font_.get(), measuring_size, points_per_inch, points_per_inch);
+        if (TTF_SizeUTF8(font_.get(), line.data(), &pixels, nullptr) == 0) {
+            entry->second = static_cast<double>(pixels) / measuring_size - apart;
+        }
+    }
+    return entry->second;
+}
+
 glyph_bitmap typeface::rasterise(char32_t character, int em_steps, int outline) {
     TTF_Font* font = font_.get();
     constexpr unsigned resolution = points_per_inch / steps_per_pixel;
@@ -73,6 +95,22 @@ glyph_bitmap typeface::rasterise(char32_t character, int em_steps, int outline) 
         for (int x = ink.x; x < ink.x + ink.w; ++x) bitmap.texels.push_back(coverage(*line, x, y) * every_channel);
     }
     return bitmap;
+}
+
+glyph_bitmap typeface::rasterise_halo(char32_t character, int em_steps, int outline) {
+    glyph_bitmap halo = rasterise(character, em_steps, outline);
+    const glyph_bitmap letter = rasterise(character, em_steps, 0);
+    const engine::vec2 inset = letter.corner - halo.corner;
+    for (int y = 0; y < letter.height; ++y) {
+        for (int x = 0; x < letter.width; ++x) {
+            const int column = x + static_cast<int>(inset.x);
+            const int row = y + static_cast<int>(inset.y);
+            if (column < 0 || row < 0 || column >= halo.width || row >= halo.height) continue;
+            Uint32& texel = halo.texels[row * halo.width + column];
+            texel -= std::min(texel, letter.texels[y * letter.width + x]);
+        }
+    }
+    return halo;
 }
 
 }  // namespace platform

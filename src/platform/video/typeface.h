@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -29,8 +30,12 @@ public:
     /// In ems, so that a text is as wide in a small window as in a large one.
     double advance(char32_t character);
 
+    /// What `second` moves by when it follows `first`, in ems.
+    double kerning(char32_t first, char32_t second);
     /// With an `outline` above 0, only a stroke that reaches so many pixels to each side of the contour.
     glyph_bitmap rasterise(char32_t character, int em_steps, int outline);
+    /// Only the half of that stroke that lies outside the letter.
+    glyph_bitmap rasterise_halo(char32_t character, int em_steps, int outline);
 
 private:
     struct library {
@@ -43,6 +48,7 @@ private:
     library library_;
     owned<TTF_Font, TTF_CloseFont> font_;
     std::unordered_map<char32_t, double> advances_;
+    std::map<std::pair<char32_t, char32_t>, double> kernings_;
 };
 
 }  // namespace platform

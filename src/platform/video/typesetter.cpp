@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/text.h"
-#include "platform/video/utf8.h"
 
 namespace platform {
 namespace {
@@ -49,7 +48,7 @@ double typesetter::lay_out(std::string_view text, const engine::text_style& styl
     double widest = 0;
     vec2 pen{0, style.font->baseline};
 
-    for (const char32_t character : decode_utf8(text) + U'#') {
+    for (const char32_t character : engine::decode_utf8(text) + U'#') {
         if (character == U'#' || character == U'\n') {
             const double indent = -pen.x * share_before_position(style.align);
             for (; line_start < letters_.size(); ++line_start) letters_[line_start].pen.x += indent;
@@ -57,6 +56,8 @@ double typesetter::lay_out(std::string_view text, const engine::text_style& styl
             pen = {0, pen.y + (style.line_height > 0 ? style.line_height : style.font->line_height)};
         } else if (character >= U' ') {
             const char32_t shown = character == engine::literal_hash ? U'#' : character;
+            if (letters_.size() > line_start)
+                pen.x += face.kerning(letters_.back().character, shown) * style.font->size;
             letters_.push_back({shown, pen});
             pen.x += face.advance(shown) * style.font->size;
         }
@@ -106,9 +107,11 @@ void typesetter::draw(std::string_view text, vec2 origin, double zoom, const eng
 }
 
 void typesetter::stamp(const setting& set, vec2 offset, int outline, SDL_Color colour) {
+    // A whole outline leaves no seam under opaque ink, but would show through ink that fades.
+    const bool halo = outline > 0 && colour.a < SDL_ALPHA_OPAQUE;
     projection place = set.glyph_to_screen;
     for (const letter& each : letters_) {
-        const glyph shape = glyphs_.find({set.face, each.character, set.em_steps, outline});
+        const glyph shape = glyphs_.find({set.face, each.character, set.em_steps, outline, halo});
         if (shape.box.empty()) continue;
         const vec2 pen = set.pen_to_screen(each.pen) + offset;
         place.origin = {set.snap_x ? to_pixel(pen.x) : pen.x, set.snap_y ? to_pixel(pen.y) : pen.y};

@@ -35,12 +35,6 @@ std::string define_array(std::string& out, std::string_view type, const std::str
     return name;
 }
 
-void define_list(std::string& out, std::string_view type, const std::string& name,
-                 const std::vector<std::string>& items) {
-    const std::string array = define_array(out, type, name + "_table", items);
-    out += fmt::format("constinit const std::span<const {}> {} = {};\n\n", type, name, array);
-}
-
 std::string code(const room::piece& piece) {
     return fmt::format("{{{}, 0, {}, {}, {}, {}, {}, {}, {}, engine::blend_mode::{}}}", scenery_constant(piece.sprite),
                        code(piece.position), code(piece.area), code(piece.tile), code(piece.scale), piece.angle,
@@ -84,29 +78,22 @@ void define_room(std::string& out, const room& layout) {
 
 std::string sprite_definitions(const std::vector<sprite_record>& sprites) {
     std::set<std::string> scenery;
-    std::vector<std::string> constants;
     std::string out;
-    for (const sprite_record& each : sprites) {
+    for (int index = 0; const sprite_record& each : sprites) {
         if (each.scenery) scenery.insert(each.name);
-        const std::size_t index = constants.size();
-        constants.push_back(each.scenery ? scenery_constant(each.name) : each.name);
-        out += fmt::format("constinit const engine::sprite_info {}{{{}, {}, {}, {}, {}}};\n", constants.back(),
-                           code(each.name), index, each.frames, code(each.bounds), code(each.mask));
+        out += fmt::format("constinit const engine::sprite_info {}{{{}, {}, {}, {}, {}}};\n",
+                           each.scenery ? scenery_constant(each.name) : each.name, code(each.name), index++,
+                           each.frames, code(each.bounds), code(each.mask));
     }
-    define_list(out, "engine::sprite_id", "all_sprites", constants);
     return scenery_declarations(scenery) + out;
 }
 
 std::string font_definitions(const std::vector<font_record>& fonts) {
-    std::vector<std::string> constants;
     std::string out;
     for (const font_record& each : fonts) {
-        out +=
-            fmt::format("constinit const engine::font_info {}{{{}, {}, {}, {}, {}, {}}};\n", each.name, code(each.name),
-                        constants.size(), code(each.file), each.size, each.baseline, each.line_height);
-        constants.push_back(each.name);
+        out += fmt::format("constinit const engine::font_info {}{{{}, {}, {}, {}, {}}};\n", each.name, code(each.name),
+                           code(each.file), each.size, each.baseline, each.line_height);
     }
-    define_list(out, "engine::font_id", "all_fonts", constants);
     return out;
 }
 
@@ -115,7 +102,7 @@ std::string font_definitions(const std::vector<font_record>& fonts) {
 void write_art_code(const fs::path& folder, const std::vector<std::string>& groups, std::vector<sprite_record> sprites,
                     const std::vector<font_record>& fonts) {
     std::ranges::sort(sprites, {}, &sprite_record::name);
-    std::vector<std::string> headers{"baked/art_catalogue.h", "baked/fonts.h"};
+    std::vector<std::string> headers{"baked/fonts.h"};
     for (const std::string& group : groups) {
         std::string lines;
         for (const sprite_record& each : sprites) {
@@ -129,30 +116,22 @@ void write_art_code(const fs::path& folder, const std::vector<std::string>& grou
     std::string lines;
     for (const font_record& each : fonts) lines += fmt::format("extern const engine::font_info {};\n", each.name);
     write_code(folder / "fonts.h", {"engine/catalogue.h"}, lines);
-    write_code(folder / "art_catalogue.h", {"engine/catalogue.h", "engine/room_layout.h"},
-               "extern const std::span<const engine::sprite_id> all_sprites;\n"
-               "extern const std::span<const engine::font_id> all_fonts;\n"
-               "extern const std::span<const engine::room_id> all_rooms;\n");
     write_code(folder / "art.cpp", headers, sprite_definitions(sprites) + font_definitions(fonts));
 }
 
 void write_room_code(const fs::path& folder, const std::vector<room>& rooms) {
     std::set<std::string> scenery;
-    std::vector<std::string> names;
     std::string declarations;
     std::string definitions;
     for (const room& each : rooms) {
         for (const room::layer& layer : each.layers) {
             for (const room::piece& piece : layer.pieces) scenery.insert(piece.sprite);
         }
-        names.push_back(each.name);
         declarations += fmt::format("extern const engine::room_layout {};\n", each.name);
         define_room(definitions, each);
     }
-    define_list(definitions, "engine::room_id", "all_rooms", names);
     write_code(folder / "rooms.h", {"engine/room_layout.h"}, declarations);
-    write_code(folder / "rooms.cpp", {"baked/rooms.h", "baked/art_catalogue.h"},
-               scenery_declarations(scenery) + definitions);
+    write_code(folder / "rooms.cpp", {"baked/rooms.h"}, scenery_declarations(scenery) + definitions);
 }
 
 }  // namespace bake

@@ -25,7 +25,7 @@ struct font_record {
     double line_height;
 };
 
-/// Writes one header for each of the `groups`, fonts.h, art_catalogue.h and art.cpp.
+/// Writes one header for each of the `groups`, fonts.h and art.cpp.
 void write_art_code(const fs::path& folder, const std::vector<std::string>& groups, std::vector<sprite_record> sprites,
                     const std::vector<font_record>& fonts);
 

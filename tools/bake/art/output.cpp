@@ -126,7 +126,7 @@ std::vector<font_record> bake_fonts(const fs::path& file, const fs::path& out) {
 
 /// Every folder gets its header, even while it has no sprites.
 std::vector<std::string> sprite_groups(const fs::path& folder) {
-    static const std::set<std::string> taken{"art_catalogue", "fonts", "rooms", "sounds"};
+    static const std::set<std::string> taken{"fonts", "rooms", "sound_catalogue", "sounds"};
     std::vector<std::string> groups;
     for (const fs::path& each : entries_of(folder)) {
         if (!fs::is_directory(each)) continue;

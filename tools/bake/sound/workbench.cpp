@@ -1,6 +1,5 @@
 #include "bake/sound/workbench.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include <fcntl.h>
@@ -31,17 +30,6 @@ bool spawn(words& command, const std::string& log) {
 }
 
 }  // namespace
-
-workbench::workbench() {
-    std::string name = fs::temp_directory_path() / "gravewick-sound-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw std::system_error(errno, std::generic_category(), name);
-    folder_ = name;
-}
-
-workbench::~workbench() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-}
 
 std::string workbench::run(words command) const {
     const bool succeeded = spawn(command, path("log"));

@@ -3,18 +3,14 @@
 #include "bake/common.h"
 #include "bake/sound/signal.h"
 #include "bake/sound/words.h"
+#include "support/scratch_folder.h"
 
 namespace bake::sound {
 
 /// A private temporary folder in which the outside tools work on one sound.
 class workbench {
 public:
-    workbench();
-    ~workbench();
-    workbench(const workbench&) = delete;
-    workbench& operator=(const workbench&) = delete;
-
-    [[nodiscard]] std::string path(std::string_view file) const { return folder_ / file; }
+    [[nodiscard]] std::string path(std::string_view file) const { return folder_.path / file; }
 
     /// Runs a program, without a shell, and returns what it printed. Throws its complaint if it fails.
     std::string run(words command) const;
@@ -23,7 +19,7 @@ public:
     [[nodiscard]] samples sox(const samples& input, const words& chain, int channels = 1) const;
 
 private:
-    fs::path folder_;
+    scratch_folder folder_;
 };
 
 }  // namespace bake::sound

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-/// A real, empty folder that goes away with the test.
+/// A real, empty folder that goes away with its owner.
 class scratch_folder {
 public:
     scratch_folder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "gravewick-test-XXXXXX";
+        std::string pattern = std::filesystem::temp_directory_path() / "gravewick-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
         path = pattern;
     }
