@@ -63,6 +63,7 @@ constexpr kind_entry wall_weapon() {
     return entry_of<weapon_parent, Row>(wall_offers.at(Row).kind_name);
 }
 
+// clang-format off
 constexpr std::array kinds{
     // The game frame
     entry_of<startup>(), entry_of<gamepad_probe>(), entry_of<gamepad_checker>(),
@@ -98,6 +99,7 @@ constexpr std::array kinds{
     entry_of<main_menu_information>(), entry_of<Facebook_Init>(), entry_of<advertiseus_facebook>(),
     entry_of<likeus_facebook>(), entry_of<logout_facebook>(), entry_of<back_facebook>(),
 };
+// clang-format on
 
 constexpr auto rooms = std::to_array<room_id>({
     room_startup,

@@ -87,8 +87,10 @@ TEST_F(driving, reaches_into_the_room) {
 
 TEST_F(driving, creates_effects_and_finds_children_by_their_parents_name) {
     tell("match map_test 1 0");
+    ask("run 1");
+    const json hero = instances_of("player").at(0);
     for (const std::string kind : {"shell", "bloodyhead", "headshotdead_zombie", "pickup_famas"}) {
-        tell("create " + kind + " 400 300");
+        tell("create " + kind + ' ' + hero["x"].dump() + ' ' + hero["y"].dump());
         EXPECT_FALSE(instances_of(kind).empty()) << kind;
     }
     tell("remove weapon_parent\r");

@@ -1,10 +1,10 @@
-#include "frame/ally_parent.h"
 #include "frontend/online/highscores.h"
 
 #include <chrono>
 #include <future>
 
 #include "baked/rooms.h"
+#include "frame/ally_parent.h"
 #include "platform/net/curl_http.h"
 #include "platform_net/stand_in.h"
 #include "server/score_server.h"
