@@ -47,8 +47,8 @@ refuses --nonsense "$game" --nonsense
 refuses toaster "$game" --platform toaster
 refuses --server "$game" --server file:///etc/passwd
 refuses colour "$game" --config odd.ini
-refuses atlas.json "$game" --asset-dir nowhere
-for asset in 'sounds/*' 'music/*' 'atlas/zombie*'; do
+refuses atlas-reduced.json "$game" --asset-dir nowhere
+for asset in 'sounds/*' 'music/*' 'atlas/zombie*' 'atlas-reduced/zombie*'; do
     rm -rf broken && cp -Rs "$(readlink -f "$(dirname "$game")/assets")" broken
     file=$(compgen -G "broken/$asset" | head -n 1)
     rm "$file" && echo noise >"$file"

@@ -34,12 +34,18 @@ protected:
         fill({32, 0, 16, 32}, 255, 0, 0, 255);
         fill({48, 0, 16, 32}, 0, 0, 255, 255);
         IMG_SavePNG(page.get(), (assets.path / "page.png").c_str());
-        std::ofstream(assets.path / "atlas.json") << R"({"pages": [{"file": "page.png", "group": "all"}], "sprites": {
-            "half_grey": {"resolution": 3, "frames": [[0, 1, 1, 30, 30, 0, 0]]},
-            "stripes": {"resolution": 3, "frames": [[0, 33, 1, 30, 30, 0, 0]]}}})";
+        write_index("atlas.json", 33);
+        write_index("atlas-reduced.json", 1);  // Here the stripes are grey, to tell the two apart.
         std::filesystem::create_directory_symlink(platform::default_asset_dir() / "fonts", assets.path / "fonts");
         resize(480, 320);
         picture.begin(room, view);
+    }
+
+    void write_index(const char* file, int stripes_x) const {
+        std::ofstream(assets.path / file) << R"({"pages": [{"file": "page.png", "group": "all"}], "sprites": {
+            "half_grey": {"resolution": 3, "frames": [[0, 1, 1, 30, 30, 0, 0]]},
+            "stripes": {"resolution": 3, "frames": [[0, )"
+                                          << stripes_x << ", 1, 30, 30, 0, 0]]}}}";
     }
 
     void resize(int width, int height) {
@@ -144,6 +150,16 @@ TEST_F(rendering, tiles_neither_part_nor_overlap_at_any_size_and_the_bars_stay_b
             }
             EXPECT_EQ(wrong, 0) << width << 'x' << height << " scrolled by " << scroll;
         }
+    }
+}
+
+TEST_F(rendering, a_small_window_keeps_to_the_reduced_pictures_wherever_the_view_is) {
+    resize(240, 160);
+    for (double scroll = 0; scroll < 40; scroll += 0.7) {
+        picture.begin(room, rect::at(view.top_left() + uniform(scroll), view.size()));
+        picture.sprite(stripes, 0, picture.view().top_left());
+        render();
+        ASSERT_THAT(pixel(5, 10), looks(colour{150, 150, 150})) << scroll;
     }
 }
 

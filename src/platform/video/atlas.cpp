@@ -14,8 +14,13 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view full_index = "atlas.json";
+constexpr std::string_view reduced_index = "atlas-reduced.json";
+/// Clear of the 2 that they are baked for: the zoom of such a window wavers in its last digit as the view moves.
+constexpr double largest_reduced_zoom = 2.1;
+
 /// A decoded page takes 16 MB until it is uploaded.
-constexpr std::size_t pages_decoded_at_once = 4;
+constexpr std::size_t pages_decoded_at_once = 2;
 
 /// Left to itself, the allocator learns to keep blocks the size of a page: some for every thread that has decoded one.
 void have_large_blocks_given_back() {
@@ -47,7 +52,22 @@ atlas::atlas(SDL_Renderer& device, std::filesystem::path asset_dir) : device_(de
     // Here, because the decoding threads would otherwise race to do it.
     if (IMG_Init(IMG_INIT_PNG) == 0) fail_to("start the picture decoder");
     have_large_blocks_given_back();
-    read_index(folder_ / "atlas.json");
+    open(reduced_index);
+}
+
+bool atlas::suit_zoom(double zoom) {
+    const std::string_view wanted = zoom > largest_reduced_zoom ? full_index : reduced_index;
+    if (wanted == index_) return false;
+    open(wanted);
+    return true;
+}
+
+void atlas::open(std::string_view index) {
+    index_ = index;
+    by_index_.clear();
+    by_name_.clear();
+    pages_.clear();
+    read_index(folder_ / index);
     for (const page& each : pages_) check_page(folder_ / each.file);
 }
 

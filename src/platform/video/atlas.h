@@ -25,6 +25,8 @@ class atlas {
 public:
     atlas(SDL_Renderer& device, std::filesystem::path asset_dir);
 
+    /// Changes to the set of pages that suits so many screen pixels to a room pixel. True when that dropped all pages.
+    bool suit_zoom(double zoom);
     /// Loads the pages of these groups, and drops all others.
     void keep_only(std::span<const std::string_view> groups);
 
@@ -42,12 +44,14 @@ private:
         vec2 size{};
     };
 
+    void open(std::string_view index);
     void read_index(const std::filesystem::path& file);
     surface_ptr decode(const page& wanted) const;
     void upload(page& target, const SDL_Surface& texels);
 
     SDL_Renderer& device_;
     std::filesystem::path folder_;
+    std::string_view index_;
     std::vector<page> pages_;
     std::unordered_map<std::string, std::vector<atlas_frame>> by_name_;
     std::vector<const std::vector<atlas_frame>*> by_index_;  ///< Filled in as sprites are first drawn.

@@ -69,7 +69,7 @@ void renderer::draw(const engine::canvas& picture) {
     batch_.set_screen(box.area.size());
 
     if (const engine::room_id room = picture.room()) {
-        if (room != room_) atlas_.keep_only(room->atlases);
+        if (atlas_.suit_zoom(zoom_) || room != room_) atlas_.keep_only(room->atlases);
         room_ = room;
         if (room->background != engine::colours::black) replay(engine::rectangle_command{view_, room->background, 1});
     }

@@ -55,4 +55,6 @@ inline engine::rect united(const engine::rect& a, const engine::rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+inline bool is_whole(double value) { return std::abs(value - std::round(value)) < 1e-6; }
+
 }  // namespace bake

@@ -64,11 +64,11 @@ json cache::remember(std::string_view kind, std::uint64_t key, const std::functi
     return made;
 }
 
-std::vector<sprite> cache::sprites_of(const std::vector<source>& sources) const {
+std::vector<sprite> cache::sprites_of(const std::vector<source>& sources, detail level) const {
     std::vector<std::vector<sprite>> batches(sources.size());
     in_parallel(sources.size(), [&](std::size_t index) {
-        const json entries = remember("sprites", sources[index].digest, [&] {
-            const std::vector<sprite> drawn = sources[index].draw();
+        const json entries = remember(named_for(level, "sprites"), sources[index].digest, [&] {
+            const std::vector<sprite> drawn = sources[index].draw(level);
             json::array_t list(drawn.size());
             in_parallel(drawn.size(), [&](std::size_t each) { list.at(each) = stored(drawn[each]); });
             return list;

@@ -17,7 +17,7 @@ public:
     json remember(std::string_view kind, std::uint64_t key, const std::function<json()>& make) const;
 
     /// The sprites of all the sources, in their order.
-    std::vector<sprite> sprites_of(const std::vector<source>& sources) const;
+    std::vector<sprite> sprites_of(const std::vector<source>& sources, detail level = detail::full) const;
 
     /// Only these sprites. Sources that make none of them are not drawn.
     std::vector<sprite> sprites_named(std::vector<source> sources, const std::set<std::string>& names) const;

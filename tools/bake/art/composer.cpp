@@ -159,9 +159,9 @@ private:
     int layers_ = 0;
 };
 
-sprite draw_sprite(const sheet& from, const std::string& name) {
+sprite draw_sprite(const sheet& from, const std::string& name, detail level) {
     const json entry = from.entry("sprites", checked_identifier(name));
-    sprite result{.name = name, .resolution = entry.value("resolution", default_resolution)};
+    sprite result{.name = name, .resolution = resolution_at(level, entry.value("resolution", default_resolution))};
     if (result.resolution <= 0) fail("its resolution must be above 0");
     if (const json& mask = member(entry, "mask"); !mask.is_null()) {
         if (mask.size() != 4) fail("its mask must be [left, top, right, bottom]");
@@ -172,13 +172,14 @@ sprite draw_sprite(const sheet& from, const std::string& name) {
     return result;
 }
 
-std::vector<sprite> draw_sheet(const fs::path& file) {
+std::vector<sprite> draw_sheet(const fs::path& file, detail level) {
     sheet from(file);
     from.load_parts();
     const std::vector<std::string> names = from.sprite_names();
     std::vector<sprite> sprites(names.size());
     in_parallel(names.size(), [&](std::size_t index) {
-        sprites[index] = within(file.string() + ": " + names[index], [&] { return draw_sprite(from, names[index]); });
+        sprites[index] =
+            within(file.string() + ": " + names[index], [&] { return draw_sprite(from, names[index], level); });
     });
     return sprites;
 }
@@ -195,7 +196,7 @@ std::vector<source> sheet_sources(const fs::path& folder) {
                                .file = file,
                                .names = from.sprite_names(),
                                .digest = from.digest(),
-                               .draw = [file] { return draw_sheet(file); }});
+                               .draw = [file](detail level) { return draw_sheet(file, level); }});
         }
     }
     return sources;

@@ -27,11 +27,11 @@ json describe(const sprite& item, const std::vector<std::optional<atlas::slot>>&
 }
 
 /// The group's "pages" as PNG files, and its "sprites" with pages counted from its first.
-json packed_group(const std::string& name, const std::vector<source>& sources, const cache& store) {
+json packed_group(const std::string& name, const std::vector<source>& sources, const cache& store, detail level) {
     std::uint64_t key = digest("group");
     for (const source& each : sources) key = digest(std::to_string(each.digest), key);
-    return store.remember("atlas", key, [&] {
-        const std::vector<sprite> sprites = store.sprites_of(sources);
+    return store.remember(named_for(level, "atlas"), key, [&] {
+        const std::vector<sprite> sprites = store.sprites_of(sources, level);
         const atlas packed = within(name, [&] { return pack(sprites); });
         json::array_t pages(packed.pages.size());
         in_parallel(pages.size(), [&](std::size_t index) {
@@ -49,12 +49,12 @@ json packed_group(const std::string& name, const std::vector<source>& sources, c
 /// Gathers the groups into the pages and the index that the renderer loads.
 class atlas_writer {
 public:
-    explicit atlas_writer(fs::path folder) : folder_(std::move(folder)) {}
+    atlas_writer(fs::path folder, detail level) : folder_(std::move(folder)), name_(named_for(level, "atlas")) {}
 
     void add(const std::string& group, const json& packed) {
         const std::size_t first_page = pages_.size();
         for (const json& page : packed.at("pages")) {
-            const std::string file = fmt::format("atlas/{}-{}.png", group, pages_.size() - first_page);
+            const std::string file = fmt::format("{}/{}-{}.png", name_, group, pages_.size() - first_page);
             const auto& png = page.get_binary();
             write_if_changed(folder_ / file, {reinterpret_cast<const char*>(png.data()), png.size()});
             written_.insert(folder_ / file);
@@ -70,14 +70,15 @@ public:
     }
 
     void finish() const {
-        write_if_changed(folder_ / "atlas.json", json{{"pages", pages_}, {"sprites", sprites_}}.dump());
-        for (const fs::path& file : entries_of(folder_ / "atlas")) {
+        write_if_changed(folder_ / (name_ + ".json"), json{{"pages", pages_}, {"sprites", sprites_}}.dump());
+        for (const fs::path& file : entries_of(folder_ / name_)) {
             if (file.extension() == ".png" && !written_.contains(file)) fs::remove(file);
         }
     }
 
 private:
     fs::path folder_;
+    std::string name_;
     json pages_ = json::array();
     json sprites_ = json::object();
     std::set<fs::path> written_;
@@ -87,11 +88,13 @@ std::vector<sprite_record> bake_sprites(const std::vector<source>& sources, cons
     std::map<std::string, std::vector<source>> groups;
     for (const source& each : sources) groups[each.group].push_back(each);
 
-    atlas_writer writer(out);
+    atlas_writer full(out, detail::full);
+    atlas_writer reduced(out, detail::reduced);
     std::vector<sprite_record> records;
     for (const auto& [group, members] : groups) {
-        const json packed = packed_group(group, members, store);
-        writer.add(group, packed);
+        const json packed = packed_group(group, members, store, detail::full);
+        full.add(group, packed);
+        reduced.add(group, packed_group(group, members, store, detail::reduced));
         for (const source& each : members) {
             for (const std::string& name : each.names) {
                 const json& entry = packed.at("sprites").at(name);
@@ -100,7 +103,8 @@ std::vector<sprite_record> bake_sprites(const std::vector<source>& sources, cons
             }
         }
     }
-    writer.finish();
+    full.finish();
+    reduced.finish();
     return records;
 }
 

@@ -24,12 +24,19 @@ tile load_tile(const fs::path& folder, const json& entry) {
     return result;
 }
 
-sprite draw_tile(const tile& picture) {
+/// A picture that is not a whole number of the coarser texels keeps its own, or it would no longer meet its neighbours.
+double resolution_of(const tile& picture, detail level) {
+    const double wanted = resolution_at(level, picture.resolution);
+    const vec2 texels = picture.size * wanted;
+    return is_whole(texels.x) && is_whole(texels.y) ? wanted : picture.resolution;
+}
+
+sprite draw_tile(const tile& picture, detail level) {
     const svg_file drawing(picture.file);
-    image page = within(picture.file, [&] { return drawing.render(picture.size * picture.resolution); });
+    const double resolution = resolution_of(picture, level);
+    image page = within(picture.file, [&] { return drawing.render(picture.size * resolution); });
     if (!picture.repeats.across && !picture.repeats.down) page = trimmed(page);
-    return {
-        .name = picture.sprite_name, .resolution = picture.resolution, .frames = {page}, .repeats = picture.repeats};
+    return {.name = picture.sprite_name, .resolution = resolution, .frames = {page}, .repeats = picture.repeats};
 }
 
 }  // namespace
@@ -71,7 +78,7 @@ source source_of(const tile& picture) {
             .names = {picture.sprite_name},
             .scenery = true,
             .digest = digest(read_file(picture.file), digest(settings)),
-            .draw = [picture] { return std::vector{draw_tile(picture)}; }};
+            .draw = [picture](detail level) { return std::vector{draw_tile(picture, level)}; }};
 }
 
 }  // namespace bake

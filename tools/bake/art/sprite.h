@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,20 @@ namespace bake {
 
 /// Texels to a room pixel, where the artist names no other figure.
 inline constexpr double default_resolution = 3;
+
+/// All art is baked twice. A window of up to twice the view's size needs less than half the texels of a larger one.
+enum class detail { full, reduced };
+
+inline std::string named_for(detail level, const std::string& name) {
+    return level == detail::full ? name : name + "-reduced";
+}
+
+/// Soft pictures have no detail to spare, and those that are made to be magnified keep their lead.
+inline double resolution_at(detail level, double full) {
+    constexpr double reduced_resolution = 2;
+    if (level == detail::full || full <= reduced_resolution) return full;
+    return std::max(reduced_resolution, full * reduced_resolution / default_resolution);
+}
 
 /// The axes along which a picture is laid edge to edge with itself.
 struct repetition {
@@ -41,7 +56,7 @@ struct source {
     std::vector<std::string> names{};  ///< Of its sprites.
     bool scenery = false;              ///< Only rooms refer to them, so no header declares them.
     std::uint64_t digest = 0;          ///< Of everything that decides how they look.
-    std::function<std::vector<sprite>()> draw{};
+    std::function<std::vector<sprite>(detail)> draw{};
 };
 
 }  // namespace bake

@@ -3,8 +3,6 @@
 namespace bake {
 namespace {
 
-bool is_whole(double value) { return std::abs(value - std::round(value)) < 1e-6; }
-
 /// Whether each texel of the part lands on exactly one of the frame.
 bool keeps_the_grid(const affine& place, double resolution) {
     const auto is_unit_axis = [](vec2 axis) {
