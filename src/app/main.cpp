@@ -7,7 +7,7 @@
 #include <random>
 #include <utility>
 
-#include "app/session.h"
+#include "app/application.h"
 #include "app/settings.h"
 #include "baked/fonts.h"
 #include "baked/icon.h"
@@ -66,7 +66,7 @@ void play(const settings& chosen) {
     std::optional<platform::login_prompt> login;
     platform::social_client social(chosen.social, [&login](const platform::login_prompt& asked) { login = asked; });
 
-    session game(config, {mixer, host, storage, http, social}, chosen.seed.value_or(std::random_device()()));
+    application game(config, {mixer, host, storage, http, social}, chosen.seed.value_or(std::random_device()()));
     const auto run_frame = [&] {
         mixer.check_files();
         social.pump();

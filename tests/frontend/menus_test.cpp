@@ -20,7 +20,7 @@ protected:
         return {};
     }
     double height_of(std::string_view text) {
-        for (const draw_command& command : session().picture().commands()) {
+        for (const draw_command& command : application().picture().commands()) {
             const auto* drawn = std::get_if<text_command>(&command);
             if (drawn && drawn->text == text) return drawn->position.y;
         }
@@ -100,7 +100,7 @@ TEST_F(menus, back_retraces_the_way_and_the_music_plays_through) {
     EXPECT_EQ(times_heard(snd_menu), 1);
 
     tap(key::backspace);
-    EXPECT_TRUE(session().ended());
+    EXPECT_TRUE(application().ended());
 }
 
 TEST_F(menus, quit_asks_first) {
@@ -109,12 +109,12 @@ TEST_F(menus, quit_asks_first) {
     choose(code::options);
     click(no);
     settle();
-    EXPECT_FALSE(session().ended() || game().paused());
+    EXPECT_FALSE(application().ended() || game().paused());
     EXPECT_TRUE(in(room_main_menu));
 
     choose(code::quit);
     click(yes);
-    EXPECT_TRUE(session().ended());
+    EXPECT_TRUE(application().ended());
 }
 
 TEST_F(menus, the_info_icon_explains_a_mode_and_challenge_waits_for_rank_20) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "app/application.h"
 #include "baked/fonts.h"
 #include "drive/headless/stand_ins.h"
 #include "frame/maps.h"
@@ -80,7 +80,7 @@ protected:
     drive::scripted_social social;
     std::optional<platform::host> host;
     std::optional<virtual_pad> pad;
-    std::optional<session> running;
+    std::optional<application> running;
 };
 
 TEST_F(playthrough, with_a_pad_that_is_unplugged_in_mid_match) {

@@ -91,7 +91,7 @@ std::string game_test::stored(std::string_view section, std::string_view key, st
 
 std::vector<std::string> game_test::texts_in(colour ink) {
     std::vector<std::string> found;
-    for (const draw_command& command : session().picture().commands()) {
+    for (const draw_command& command : application().picture().commands()) {
         const auto* text = std::get_if<text_command>(&command);
         if (text && text->style.ink == ink) found.push_back(text->text);
     }
@@ -104,7 +104,7 @@ bool game_test::shows(std::string_view part) {
 
 std::vector<sprite_command> game_test::drawn(sprite_id sprite) {
     std::vector<sprite_command> found;
-    for (const draw_command& command : session().picture().commands()) {
+    for (const draw_command& command : application().picture().commands()) {
         const auto* picture = std::get_if<sprite_command>(&command);
         if (picture && picture->sprite == sprite) found.push_back(*picture);
     }

@@ -60,7 +60,7 @@ protected:
     /// What the file itself holds; empty when it lacks the key.
     std::string stored(std::string_view section, std::string_view key, std::string_view file = "data.dat");
 
-    std::vector<std::string> texts() { return session().picture().texts(); }
+    std::vector<std::string> texts() { return application().picture().texts(); }
     std::vector<std::string> texts_in(colour ink);
     /// Whether some text of the last frame contains `part`.
     bool shows(std::string_view part);

@@ -231,11 +231,11 @@ TEST_F(companions, the_player_revives_one_at_the_prompt_and_earns_the_trophy) {
 TEST_F(companions, one_revives_another_that_it_runs_into) {
     begin(game_mode::survival, 2);
     bot& casualty = one<bot>();
-    bot& helper = *game().furthest<bot>(casualty.position = on_floor(1000));
+    bot& medic = *game().furthest<bot>(casualty.position = on_floor(1000));
     bite_down(casualty, 1000);
     EXPECT_EQ(match().alive_bots, 1);
-    hold_at(helper, on_floor(1000), 1);
-    hold_at(helper, on_floor(0), 34);
+    hold_at(medic, on_floor(1000), 1);
+    hold_at(medic, on_floor(0), 34);
     EXPECT_TRUE(casualty.is_up());
     EXPECT_EQ(match().alive_bots, 2);
 }

@@ -74,7 +74,7 @@ public:
         const input_frame input = rig.input.take();
         const double cpu_before = seconds_on(CLOCK_THREAD_CPUTIME_ID);
         const double before = seconds_on(CLOCK_MONOTONIC);
-        rig.session().run_frame(input);
+        rig.application().run_frame(input);
         last_elapsed = (seconds_on(CLOCK_MONOTONIC) - before) * milli;
         last_cpu = (seconds_on(CLOCK_THREAD_CPUTIME_ID) - cpu_before) * milli;
         rig.mixer.played.clear();
@@ -171,14 +171,14 @@ void measure_memory(const std::filesystem::path& folder) {
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             match.run_frame();
-            if (frame % frames_per_picture == 0) screen.render(match.rig.session().picture());
+            if (frame % frames_per_picture == 0) screen.render(match.rig.application().picture());
         }
     };
     const auto restart = [&](int times) {
         for (int count = 0; count < times; ++count) {
             match.game().quit_match();
             play(frames_per_second);
-            screen.render(match.rig.session().picture());
+            screen.render(match.rig.application().picture());
             match.rig.start_match(maps.at(count % maps.size()).room, game_mode::wwz, max_companions);
             play(frames_per_picture);
         }

@@ -83,7 +83,7 @@ driver::json driver::execute(arguments words) {
     const std::string_view command = words.word();
     if (command == "state") return take_state(rig_, frames_run_);
     if (command == "run") return run(words.integer(0, any_count));
-    if (!rig_.session().ended()) act(command, words);
+    if (!rig_.application().ended()) act(command, words);
     return {{"ok", true}};
 }
 
@@ -119,7 +119,7 @@ void driver::act(std::string_view command, arguments& words) {
 
 driver::json driver::run(int frames) {
     std::vector<double> costs;
-    while (std::cmp_less(costs.size(), frames) && !rig_.session().ended()) costs.push_back(run_frame());
+    while (std::cmp_less(costs.size(), frames) && !rig_.application().ended()) costs.push_back(run_frame());
     if (costs.empty()) costs.push_back(0);
     std::ranges::sort(costs);
     return {{"frame", frames_run_},
@@ -138,7 +138,7 @@ double driver::run_frame() {
 }
 
 void driver::enter(engine::room_id room) {
-    for (int waited = 0; rig_.game().room() == gravewick::room_startup && !rig_.session().ended(); ++waited) {
+    for (int waited = 0; rig_.game().room() == gravewick::room_startup && !rig_.application().ended(); ++waited) {
         if (waited == longest_start_up) throw std::runtime_error("the start-up does not finish");
         run_frame();
     }
@@ -205,7 +205,7 @@ void driver::move_view(arguments& words) { rig_.game().view_corner = words.point
 void driver::screenshot(arguments& words) {
     if (words.rest().empty()) throw std::runtime_error("the file is missing");
     if (!camera_) camera_ = std::make_unique<platform::offscreen>(screenshot_width, screenshot_height);
-    camera_->save_png(rig_.session().picture(), words.rest());
+    camera_->save_png(rig_.application().picture(), words.rest());
 }
 
 }  // namespace drive

@@ -45,7 +45,7 @@ json take_state(headless_game& rig, int frames_run) {
     json state;
     state["frame"] = frames_run;
     state["room"] = game.room()->name;
-    state["ended"] = rig.session().ended();
+    state["ended"] = rig.application().ended();
     state["view"] = {game.view_corner.x, game.view_corner.y};
     state["ask_question"] = game.paused() ? 1 : 0;
     state["level"] = match.level;
@@ -60,7 +60,7 @@ json take_state(headless_game& rig, int frames_run) {
     state["cur_w_bul"] = held.cur_w_bul;
     state["cur_w_clip"] = held.cur_w_clip;
     state["instances"] = std::move(instances);
-    state["texts"] = rig.session().picture().texts();
+    state["texts"] = rig.application().picture().texts();
     state["sounds"] = std::exchange(rig.mixer.played, {});
     state["haptics"] = std::exchange(rig.device.haptics, {});
     state["message_boxes"] = std::exchange(rig.device.message_boxes, {});

@@ -56,7 +56,7 @@ void profile(std::string_view bytes) {
     rig.start_match(map, mode, companions);
     soak::monkey monkey(1);
     for (int frame = 0; frame < match_frames; ++frame) {
-        monkey.act(rig.game(), rig.session().picture(), rig.input);
+        monkey.act(rig.game(), rig.application().picture(), rig.input);
         soak::run_checked(rig);
     }
     rig.launch();  // On what it has written.

@@ -62,11 +62,11 @@ void episode::open_in_some_room(int number) {
 }
 
 void episode::run_frame() {
-    if (rig.session().ended()) launch();
+    if (rig.application().ended()) launch();
     if (chance_.one_in(favour_period)) hand_out_favours();
     rig.mixer.played.clear();
     rig.device.next_answer = chance_.one_of({"", "Ada", "a,b#c/..\n[d]", "a name that is far too long for any field"});
-    monkey_.act(rig.game(), rig.session().picture(), rig.input);
+    monkey_.act(rig.game(), rig.application().picture(), rig.input);
     run_checked(rig);
 }
 
@@ -98,7 +98,7 @@ std::uint64_t episode::fingerprint() {
         mix(std::bit_cast<std::uint64_t>(place.x));
         mix(std::bit_cast<std::uint64_t>(place.y));
     };
-    for (const draw_command& command : rig.session().picture().commands()) {
+    for (const draw_command& command : rig.application().picture().commands()) {
         if (const auto* text = std::get_if<text_command>(&command)) mix_in(text->text, text->position);
         if (const auto* drawn = std::get_if<sprite_command>(&command)) {
             mix_in(drawn->sprite->name, drawn->position);

@@ -102,7 +102,7 @@ void check_invariants(drive::headless_game& rig) {
     check_counts(rig.game());
     check_belongings(rig.game());
     check_instances(rig.game());
-    check_picture(rig.game(), rig.session().picture());
+    check_picture(rig.game(), rig.application().picture());
 }
 
 void run_checked(drive::headless_game& rig, int frames) {

@@ -38,7 +38,7 @@ public:
 
     template <class Goal>
     void persist(const Goal& reached, bool staying, const std::string& complaint) {
-        for (int attempt = 0; !reached() && !rig_.session().ended(); ++attempt) {
+        for (int attempt = 0; !reached() && !rig_.application().ended(); ++attempt) {
             if (attempt == most_attempts) throw fault(game(), complaint + "; the screen says:" + screen_texts());
             step_back(staying);
             run_checked(rig_, frames_to_settle);
@@ -51,7 +51,7 @@ private:
 
     std::string screen_texts() {
         std::string all;
-        for (const std::string& text : rig_.session().picture().texts()) all += " | " + text;
+        for (const std::string& text : rig_.application().picture().texts()) all += " | " + text;
         return all;
     }
 
@@ -109,7 +109,7 @@ private:
 
     template <class Command, class Wanted>
     bool click_drawn(const Wanted& wanted) {
-        const canvas& picture = rig_.session().picture();
+        const canvas& picture = rig_.application().picture();
         for (const draw_command& command : picture.commands()) {
             const auto* each = std::get_if<Command>(&command);
             if (!each || !wanted(*each) || !picture.view().contains(each->position)) continue;
@@ -154,7 +154,7 @@ void prove_match_goes_on(drive::headless_game& rig) {
     for (int frame = 0; frame < longest_round; ++frame) {
         close_everything();
         player* hero = rig.game().first<player>();
-        if (!hero || hero->health.died || rig.session().ended()) return;
+        if (!hero || hero->health.died || rig.application().ended()) return;
         if (rig.game().match.level != round && rig.game().exists<zombie_parent>()) return;
         hero->health.heal();
         if (frame % slaughter_period == 0) {

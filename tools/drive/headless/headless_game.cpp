@@ -5,14 +5,14 @@
 namespace drive {
 
 void headless_game::launch() {
-    session_.reset();
-    session_.emplace(config, engine::ports{mixer, device, *storage, *http, social}, seed);
+    application_.reset();
+    application_.emplace(config, engine::ports{mixer, device, *storage, *http, social}, seed);
 }
 
 void headless_game::run(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (pilot) pilot->play(game(), input);
-        session().run_frame(input.take());
+        application().run_frame(input.take());
     }
 }
 

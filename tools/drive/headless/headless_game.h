@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/session.h"
+#include "app/application.h"
 #include "drive/headless/autoplay/autoplayer.h"
 #include "drive/headless/stand_ins.h"
 
@@ -14,7 +14,7 @@ class headless_game {
 public:
     /// Starts the game afresh, on the files that the storage holds. It then stands before its first frame.
     void launch();
-    bool launched() const { return session_.has_value(); }
+    bool launched() const { return application_.has_value(); }
 
     /// Input that was given to `input` takes effect in the first of these frames.
     void run(int frames = 1);
@@ -25,8 +25,8 @@ public:
     void enter(engine::room_id room);
     void start_match(engine::room_id map, gravewick::game_mode mode, int companions);
 
-    gravewick::session& session() { return session_.value(); }
-    gravewick::game& game() { return session().game(); }
+    gravewick::application& application() { return application_.value(); }
+    gravewick::game& game() { return application().game(); }
 
     recording_mixer mixer;
     scripted_device device;
@@ -43,7 +43,7 @@ public:
     engine::http_port* http = &offline;
 
 private:
-    std::optional<gravewick::session> session_;
+    std::optional<gravewick::application> application_;
 };
 
 }  // namespace drive

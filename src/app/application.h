@@ -8,9 +8,9 @@
 namespace gravewick {
 
 /// The game from its first start to its end, across the restarts by which a match is left.
-class session {
+class application {
 public:
-    session(configuration config, const ports& ports, std::uint64_t seed);
+    application(configuration config, const ports& ports, std::uint64_t seed);
 
     /// Does nothing once the game has ended.
     void run_frame(const input_frame& input);
