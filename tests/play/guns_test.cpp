@@ -429,6 +429,17 @@ TEST_F(guns, a_kill_is_stored_with_its_experience_and_makes_a_favourite) {
     EXPECT_EQ(find_fav_weapon(game()), spr_rpk) << "a tie goes to the higher id";
 }
 
+TEST_F(guns, a_favourite_without_a_picture_of_its_own_is_shown_as_it_is_held) {
+    boot();
+    // Each has more kills than the one before.
+    const std::pair<weapon_id, sprite_id> favourites[]{
+        {chainsaw, spr_saw}, {rpg, spr_rpg}, {raygun, spr_raygun}, {megu, spr_MeGu}, {dom, spr_bfg}};
+    for (int kills = 1; const auto& [id, look] : favourites) {
+        store("fav_weapon", numbered("weapon", code_of(id)), kills++);
+        EXPECT_EQ(find_fav_weapon(game()), look) << code_of(id);
+    }
+}
+
 TEST_F(guns, the_eleventh_gannon_kill_within_ten_seconds_earns_its_trophy) {
     begin(perk_id::xpl_bullets);
     give({gigagirlgannon});

@@ -6,6 +6,8 @@
 #include "play/effects/prize.h"
 #include "play/projectiles/meat_bait.h"
 #include "play/sources/fridge.h"
+#include "world/companions/bot.h"
+#include "world/companions/bot_weapon.h"
 
 namespace gravewick {
 namespace {
@@ -202,11 +204,41 @@ TEST_F(fridge_test, three_baits_in_a_row_and_three_prizes_earn_their_trophies) {
 
 TEST_F(fridge_test, moves_to_another_place_after_a_prize_and_frees_the_old_one) {
     begin_at_the_fridge();
+    for (int prizes = 0, rolls = 0; prizes < 2 && rolls < 200; ++rolls) {
+        if (roll() == a_prize) ++prizes;
+        ASSERT_EQ(one<fridge>().position, start) << "with no free place it stays";
+    }
+    EXPECT_EQ(count<fridge_place>(), 0);
     place("fridge_place", on_floor(900));
     for (int rolls = 0; rolls < 100 && roll() != a_prize; ++rolls) ASSERT_EQ(one<fridge>().position, start);
     EXPECT_EQ(one<fridge>().position, on_floor(900));
     EXPECT_EQ(count<fridge_place>(), 1);
     EXPECT_EQ(one<fridge_place>().position, start);
+}
+
+TEST_F(fridge_test, gives_a_companion_one_of_three_guns_or_vanishes_once_in_sixteen) {
+    begin(game_mode::survival, 1);
+    place("fridge_place", start);
+    place("fridge_place", on_floor(900));
+    auto& box = *place("fridge", on_floor(500)).as<fridge>();
+    run(8);
+    const bot& companion = one<bot>();
+    constexpr int vanished = 0;
+    constexpr int rolls = 320;
+    std::map<int, int> seen;
+    for (int rolled = 0; rolled < rolls; ++rolled) {
+        companion.mygun->arm_with(pistol);
+        const vec2 before = box.position;
+        box.open_for_companion();
+        run(90);
+        ++seen[box.position != before ? vanished : code_of(companion.mygun->weapon)];
+    }
+    EXPECT_NEAR(seen[vanished], rolls / 16.0, 12);
+    for (const weapon_id gift : {grenade_launcher, auto_shotgun, rpk}) {
+        EXPECT_NEAR(seen[code_of(gift)], rolls * 5 / 16.0, 25) << code_of(gift);
+    }
+    EXPECT_EQ(seen.size(), 4) << "something else came out";
+    EXPECT_EQ(match().money, 50) << "it is free";
 }
 
 TEST_F(fridge_test, reaching_for_a_bait_at_its_foot_buys_no_roll) {
