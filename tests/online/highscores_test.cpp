@@ -70,14 +70,18 @@ TEST_F(over_http, a_name_is_green_on_the_death_screen_and_found_again_from_the_m
 }
 
 TEST_F(over_http, a_cheated_match_posts_nothing) {
-    begin_survival();
-    type("fullclipsforme");
-    die_as("Sly");
-    run_with_replies(10);
-    EXPECT_EQ(count<highscores>(), 0);
-    open_table();
-    EXPECT_TRUE(shows("10: "));
-    EXPECT_THAT(game().online.leaderboard, ElementsAre(""));
+    for (const bool typed_cheat : {true, false}) {
+        begin_survival();
+        if (typed_cheat) type("fullclipsforme");
+        game().choices.cheat_money = typed_cheat ? 0 : 10000;
+        die_as("Sly");
+        run_with_replies(10);
+        EXPECT_EQ(count<highscores>(), 0);
+        open_table();
+        EXPECT_TRUE(shows("10: "));
+        EXPECT_THAT(game().online.leaderboard, ElementsAre(""));
+    }
+    EXPECT_THAT(device.message_boxes, ElementsAre("cheater"));
 }
 
 TEST_F(over_http, the_main_menu_shows_the_news_and_announces_an_update) {

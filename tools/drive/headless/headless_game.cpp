@@ -6,7 +6,7 @@ namespace drive {
 
 void headless_game::launch() {
     application_.reset();
-    application_.emplace(config, engine::ports{mixer, device, *storage, *http, social}, seed);
+    application_.emplace(config, engine::ports{mixer, device, *storage, *http, *social_network}, seed);
 }
 
 void headless_game::run(int frames) {

@@ -41,6 +41,7 @@ public:
     std::uint64_t seed = 1;
     engine::storage_port* storage = &memory;
     engine::http_port* http = &offline;
+    engine::social_port* social_network = &social;
 
 private:
     std::optional<gravewick::application> application_;
