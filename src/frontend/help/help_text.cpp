@@ -175,7 +175,7 @@ constexpr std::string_view mummies =
 
 constexpr std::string_view fat_zombies =
     "THE FAT ONES#"
-    "After round 15. They soak up bullets, head shots mean#"
+    "From round 15 on. They soak up bullets, head shots mean#"
     "nothing to them, and they make a mess when they go.#"
     "      Speed: slow#"
     "      Health: good#"
