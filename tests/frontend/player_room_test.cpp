@@ -207,6 +207,8 @@ TEST_P(shop, refuses_one_point_short) {
     run(5);
     EXPECT_FALSE(game().paused());
     expect_balance(wanted.price - 1);
+    boot();
+    expect_balance(wanted.price - 1);
     EXPECT_FALSE(has_it());
 }
 
@@ -223,6 +225,8 @@ TEST_P(shop, charges_nothing_on_cancel) {
     run(5);
     EXPECT_FALSE(game().paused());
     EXPECT_EQ(game().room(), room_player);
+    expect_balance(wanted.price);
+    boot();
     expect_balance(wanted.price);
     EXPECT_FALSE(has_it());
 }

@@ -228,6 +228,23 @@ TEST_F(companions, the_player_revives_one_at_the_prompt_and_earns_the_trophy) {
     EXPECT_EQ(stored("rank", "points"), std::to_string(points + 8));
 }
 
+TEST_F(companions, the_medic_skill_hurries_the_players_revive_in_wwz_alone) {
+    boot();
+    store("rank", "skill3", 15);
+    for (const auto& [mode, frames] : {std::pair(game_mode::survival, 34), std::pair(game_mode::wwz, 13)}) {
+        SCOPED_TRACE(code_of(mode));
+        bot& companion = begin_with_companion(mode);
+        bite_down(companion, 200);
+        hero().place_at(on_floor(200));
+        run(2);
+        tap(key::e);  // Two frames.
+        run(frames - 3);
+        EXPECT_FALSE(companion.is_up());
+        run();
+        EXPECT_TRUE(companion.is_up()) << "in " << frames << " frames from the press";
+    }
+}
+
 TEST_F(companions, one_revives_another_that_it_runs_into) {
     begin(game_mode::survival, 2);
     bot& casualty = one<bot>();

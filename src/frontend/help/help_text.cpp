@@ -127,10 +127,12 @@ constexpr std::string_view player_menu =
     "accuracy, and how much of your life you have wasted here.#"
     "Drag it to read on.##"
     "The PLAYER button at the top left leads to your own room:##"
-    "      SKILLS: every level gives a skill point to spend.#"
+    "      SKILLS: every level gives a point to spend on them;#"
+    "            they count in WWZ alone.#"
     "      WEAPONRY: unlock more guns for the fridge to give.#"
     "      ACCESSORIES: turrets, barricades, mines and other#"
-    "            supplies, which a match uses up.#"
+    "            supplies, which a match uses up (CHALLENGE#"
+    "            takes none along).#"
     "      PERKS: buy as many as you like, then choose the one#"
     "            that you take along.#"
     "      CLOTHES: dress and name yourself and your companions.#"
@@ -175,7 +177,7 @@ constexpr std::string_view mummies =
 
 constexpr std::string_view fat_zombies =
     "THE FAT ONES#"
-    "After round 15. They soak up bullets, head shots mean#"
+    "From round 15 on. They soak up bullets, head shots mean#"
     "nothing to them, and they make a mess when they go.#"
     "      Speed: slow#"
     "      Health: good#"
