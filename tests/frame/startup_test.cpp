@@ -1,4 +1,5 @@
 #include "baked/rooms.h"
+#include "frame/feedback.h"
 #include "frame/profile/profile.h"
 #include "support/match_test.h"
 
@@ -52,6 +53,24 @@ TEST_F(starting, reads_the_sound_setting_as_each_platform_means_it) {
         boot(each.platform);
         EXPECT_EQ(mixer.master_volume, each.volume) << code_of(each.platform);
         EXPECT_EQ(device.full_screen, each.full_screen) << code_of(each.platform);
+    }
+}
+
+TEST_F(starting, lets_the_vibration_setting_decide_on_haptics_except_on_the_console) {
+    struct expectation {
+        platform_kind platform;
+        int vibration;
+        bool felt;
+    };
+    using enum platform_kind;
+    for (const expectation& each : {expectation{touch, 1, true}, expectation{touch, 0, false},
+                                    expectation{desktop, 1, true}, expectation{console, 1, false}}) {
+        store("settings", "vibration", each.vibration);
+        boot(each.platform);
+        device.haptics.clear();
+        play_vibration(game(), haptic::pulse);
+        const std::vector<int> felt = each.felt ? std::vector{code_of(haptic::pulse)} : std::vector<int>{};
+        EXPECT_EQ(device.haptics, felt) << code_of(each.platform) << each.vibration;
     }
 }
 

@@ -246,6 +246,7 @@ TEST_F(menus, a_profile_is_reset_only_on_a_yes_and_keeps_its_settings) {
     store("rank", "points", 50);
     store("content", "map1", 1);
     store("settings", "gore", 0);
+    store("game", "control_scheme", 2);
     open(room_settings);
     choose(code::reset_profile);
     click(no);
@@ -257,11 +258,13 @@ TEST_F(menus, a_profile_is_reset_only_on_a_yes_and_keeps_its_settings) {
     EXPECT_TRUE(in(room_main_menu));
     EXPECT_TRUE(shows("LVL:1"));
     EXPECT_FALSE(game().paused());
+    EXPECT_EQ(profile().control_scheme, stick_scheme::floating_sticks) << "the sticks are a setting too";
 
     boot();
     EXPECT_EQ(profile().vok_points, 1);
     EXPECT_FALSE(profile().content_m[1]);
     EXPECT_EQ(stored("settings", "gore"), "0");
+    EXPECT_EQ(stored("game", "control_scheme"), "2");
 }
 
 TEST_F(menus, resetting_the_skills_costs_three_points_and_never_leaves_a_debt) {

@@ -74,12 +74,16 @@ TEST_F(disk_storage, tells_missing_from_unreadable_and_moves_no_folder_aside) {
 TEST_F(disk_storage, no_name_leads_out_of_the_folder) {
     const fs::path outside = folder.path / "new" / "outside";
     std::ofstream(outside) << "private";
-    for (const std::string& name : {"../outside"s, outside.string(), ".."s, "."s, ""s, "a\0b"s}) {
+    for (const std::string& name : {"../outside"s, outside.string(), ".."s, "."s, ""s, "a\0b"s, ".saving-1"s}) {
         EXPECT_EQ(storage.read(name).found, state::unreadable) << name;
         EXPECT_FALSE(storage.replace(name, "x")) << name;
     }
     EXPECT_EQ(fs::file_size(outside), 7U);
     EXPECT_EQ(file_count(), 0);
+
+    // The export of a player whose name was all slashes and colons.
+    EXPECT_TRUE(storage.replace(".vokpro", "x"));
+    EXPECT_EQ(storage.read(".vokpro").bytes, "x");
 }
 
 TEST_F(disk_storage, saving_goes_on_after_the_folder_was_deleted) {

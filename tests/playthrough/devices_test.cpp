@@ -117,6 +117,16 @@ TEST_F(playthrough, with_a_pad_that_is_unplugged_in_mid_match) {
     run(frames_per_second);
     EXPECT_TRUE(in(room_main_menu));
     EXPECT_GT(game().profile.kills, 0);
+
+    // QUIT asks first, and the pad says no.
+    run(frames_per_second);
+    for (int row = 0; row < 2; ++row) tilt(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX, 2);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(shows("Are you sure?")) << testing::PrintToString(running->picture().texts());
+    tilt(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX, 2);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    run(2);
+    EXPECT_FALSE(game().paused() || running->ended());
 }
 
 TEST_F(playthrough, with_two_fingers) {

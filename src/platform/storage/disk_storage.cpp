@@ -59,10 +59,12 @@ private:
     int descriptor;
 };
 
-/// Barring a leading dot rules out "." and "..", and keeps our temporary files out of reach.
+/// A name may begin with a dot, as the export of a player whose name is all punctuation does, but it is never the
+/// folder itself, its parent, or one of our temporary files.
 bool is_plain_name(std::string_view name) {
     constexpr std::string_view forbidden{"/\0", 2};
-    return !name.empty() && name.front() != '.' && name.find_first_of(forbidden) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." && !name.starts_with(temporary_prefix) &&
+           name.find_first_of(forbidden) == std::string_view::npos;
 }
 
 bool write_file(const fs::path& path, std::string_view bytes) {

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// Save files in a real folder. A name is one plain file name that does not start with a dot; any other is
-/// unreadable and cannot be written.
+/// Save files in a real folder. A name is one plain file name, neither "." nor ".." nor that of a temporary file; any
+/// other is unreadable and cannot be written.
 class disk_storage final : public engine::storage_port {
 public:
     /// Creates the folder; if that fails, every write tries again. Removes what killed writers have left half done.
