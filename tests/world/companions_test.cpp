@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "baked/fonts.h"
 #include "baked/guns.h"
 #include "baked/hud.h"
 #include "baked/sounds.h"
@@ -58,6 +59,24 @@ TEST_F(companions, enter_dressed_and_named_except_in_a_challenge) {
     EXPECT_EQ(count<ally_parent>(), 1);
     EXPECT_EQ(count<ally_gun>(), 0);
     EXPECT_EQ(match().bots, 0);
+}
+
+TEST_F(companions, stack_the_names_of_those_who_stand_together) {
+    begin(game_mode::survival, 3);
+    const auto name_heights = [&](std::initializer_list<double> aheads) {
+        for (const double* ahead = aheads.begin(); bot & each : game().all<bot>()) each.place_at(on_floor(*ahead++));
+        run();
+        std::vector<double> heights;
+        for (const draw_command& command : application().picture().commands()) {
+            const auto* text = std::get_if<text_command>(&command);
+            if (text && text->text.starts_with("bot")) heights.push_back(start.y - text->position.y);
+        }
+        return heights;
+    };
+    const double line = mainosfont.line_height;
+    EXPECT_THAT(name_heights({300, 600, 900}), testing::ElementsAre(44, 44, 44));
+    EXPECT_THAT(name_heights({300, 306, 312}), testing::UnorderedElementsAre(44, 44 + line, 44 + 2 * line));
+    EXPECT_THAT(name_heights({300, 303, 340}), testing::UnorderedElementsAre(44, 44 + line, 44));
 }
 
 TEST_F(companions, close_in_on_a_far_zombie_and_back_off_from_a_near_one) {
