@@ -384,6 +384,12 @@ TEST_F(older_companion, counts_as_a_companion_and_fights_with_a_gun_that_it_carr
     run(400);
     EXPECT_LT(enemy.hp, 1000 - 7) << "more than one magazine";
     EXPECT_LT(distance(companion.myhand->position, companion.position), 3);
+
+    game().remove_all<zombie>();
+    run(30);
+    mixer.played.clear();
+    run(60);
+    EXPECT_EQ(times_heard(row_of(weapon_id::pistol).shot.sound), 0) << "its enemy is gone";
 }
 
 TEST_F(older_companion, leaves_after_thirty_seconds_on_the_ground_unless_the_player_holds_the_count) {
@@ -419,6 +425,18 @@ TEST_F(older_companion, walks_to_the_downed_player_and_revives_him) {
     begin_with_it(200);
     hero().hp = 0;
     EXPECT_TRUE(run_until([&] { return hero().is_up(); }));
+}
+
+TEST_F(older_companion, rolls_the_fridge_only_in_a_map_that_has_wall_weapons) {
+    for (const bool stand : {false, true}) {
+        begin_with_it(200);
+        if (stand) place("pickup_rifle", on_floor(1400));
+        place("fridge_place", on_floor(200));
+        place("fridge", on_floor(200));
+        mixer.played.clear();
+        run(60);
+        EXPECT_EQ(times_heard(snd_buy), stand ? 1 : 0) << stand;
+    }
 }
 
 TEST_F(older_companion, pays_once_for_a_wall_weapon) {
