@@ -296,6 +296,22 @@ TEST_F(companions, come_over_a_wall_to_the_downed_player_and_kneel_until_he_stan
     EXPECT_FALSE(companion.reviving);
 }
 
+TEST_F(companions, send_a_scout_each_and_call_them_all_back_once_one_kneels) {
+    begin(game_mode::survival, 3);
+    for (double ahead = 0; bot & each : game().all<bot>()) each.place_at(on_floor(ahead += 300));
+    run(10);
+    hero().hp = 0;
+    run();
+    EXPECT_EQ(count<search_player>(), 3);
+    bot& first = one<bot>();
+    const auto kneels_by_him = [&] {
+        first.place_at(start);
+        return first.reviving;
+    };
+    ASSERT_TRUE(run_until(kneels_by_him, 9));
+    EXPECT_EQ(count<search_player>(), 0);
+}
+
 TEST_F(companions, carry_on_when_their_enemy_or_scout_is_taken_away) {
     bot& companion = begin_with_companion();
     add_dummy(200);
