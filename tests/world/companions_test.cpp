@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "baked/fonts.h"
 #include "baked/guns.h"
 #include "baked/hud.h"
 #include "baked/sounds.h"
@@ -58,6 +59,24 @@ TEST_F(companions, enter_dressed_and_named_except_in_a_challenge) {
     EXPECT_EQ(count<ally_parent>(), 1);
     EXPECT_EQ(count<ally_gun>(), 0);
     EXPECT_EQ(match().bots, 0);
+}
+
+TEST_F(companions, stack_the_names_of_those_who_stand_together) {
+    begin(game_mode::survival, 3);
+    const auto name_heights = [&](std::initializer_list<double> aheads) {
+        for (const double* ahead = aheads.begin(); bot & each : game().all<bot>()) each.place_at(on_floor(*ahead++));
+        run();
+        std::vector<double> heights;
+        for (const draw_command& command : application().picture().commands()) {
+            const auto* text = std::get_if<text_command>(&command);
+            if (text && text->text.starts_with("bot")) heights.push_back(start.y - text->position.y);
+        }
+        return heights;
+    };
+    const double line = mainosfont.line_height;
+    EXPECT_THAT(name_heights({300, 600, 900}), testing::ElementsAre(44, 44, 44));
+    EXPECT_THAT(name_heights({300, 306, 312}), testing::UnorderedElementsAre(44, 44 + line, 44 + 2 * line));
+    EXPECT_THAT(name_heights({300, 303, 340}), testing::UnorderedElementsAre(44, 44 + line, 44));
 }
 
 TEST_F(companions, close_in_on_a_far_zombie_and_back_off_from_a_near_one) {
@@ -294,6 +313,22 @@ TEST_F(companions, come_over_a_wall_to_the_downed_player_and_kneel_until_he_stan
     EXPECT_FALSE(companion.reviving);
 }
 
+TEST_F(companions, send_a_scout_each_and_call_them_all_back_once_one_kneels) {
+    begin(game_mode::survival, 3);
+    for (double ahead = 0; bot & each : game().all<bot>()) each.place_at(on_floor(ahead += 300));
+    run(10);
+    hero().hp = 0;
+    run();
+    EXPECT_EQ(count<search_player>(), 3);
+    bot& first = one<bot>();
+    const auto kneels_by_him = [&] {
+        first.place_at(start);
+        return first.reviving;
+    };
+    ASSERT_TRUE(run_until(kneels_by_him, 9));
+    EXPECT_EQ(count<search_player>(), 0);
+}
+
 TEST_F(companions, carry_on_when_their_enemy_or_scout_is_taken_away) {
     bot& companion = begin_with_companion();
     add_dummy(200);
@@ -382,6 +417,12 @@ TEST_F(older_companion, counts_as_a_companion_and_fights_with_a_gun_that_it_carr
     run(400);
     EXPECT_LT(enemy.hp, 1000 - 7) << "more than one magazine";
     EXPECT_LT(distance(companion.myhand->position, companion.position), 3);
+
+    game().remove_all<zombie>();
+    run(30);
+    mixer.played.clear();
+    run(60);
+    EXPECT_EQ(times_heard(row_of(weapon_id::pistol).shot.sound), 0) << "its enemy is gone";
 }
 
 TEST_F(older_companion, leaves_after_thirty_seconds_on_the_ground_unless_the_player_holds_the_count) {
@@ -417,6 +458,18 @@ TEST_F(older_companion, walks_to_the_downed_player_and_revives_him) {
     begin_with_it(200);
     hero().hp = 0;
     EXPECT_TRUE(run_until([&] { return hero().is_up(); }));
+}
+
+TEST_F(older_companion, rolls_the_fridge_only_in_a_map_that_has_wall_weapons) {
+    for (const bool stand : {false, true}) {
+        begin_with_it(200);
+        if (stand) place("pickup_rifle", on_floor(1400));
+        place("fridge_place", on_floor(200));
+        place("fridge", on_floor(200));
+        mixer.played.clear();
+        run(60);
+        EXPECT_EQ(times_heard(snd_buy), stand ? 1 : 0) << stand;
+    }
 }
 
 TEST_F(older_companion, pays_once_for_a_wall_weapon) {

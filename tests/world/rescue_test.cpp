@@ -91,6 +91,32 @@ TEST_P(companions_on_map, three_clear_the_early_rounds_for_an_idle_player) {
     }
 }
 
+TEST_P(companions_on_map, keep_count_of_those_alive_as_they_go_down_are_revived_and_bleed_out) {
+    boot();
+    start_match(map().room, game_mode::survival, 3);
+    struct member {
+        handle<bot> companion;
+        bool up = true;
+    };
+    std::vector<member> party;
+    for (bot& each : game().all<bot>()) party.push_back({each});
+    int downs = 0;
+    int revivals = 0;
+    std::ptrdiff_t gone = 0;
+    for (int frame = 0; frame < 10000 && !party.empty(); ++frame) {
+        run();
+        ASSERT_EQ(std::ranges::count_if(game().all<bot>(), &bot::is_up), match().alive_bots) << frame;
+        gone += std::erase_if(party, [](const member& each) { return !each.companion; });
+        for (member& each : party) {
+            if (std::exchange(each.up, each.companion->is_up()) != each.up) ++(each.up ? revivals : downs);
+        }
+    }
+    RecordProperty("downs, revivals, gone", testing::PrintToString(std::tuple(downs, revivals, gone)));
+    EXPECT_GT(revivals, 0);
+    EXPECT_EQ(gone, 3);
+    EXPECT_EQ(match().bots, 3);
+}
+
 class companions_at_the_lift : public rescue_test {
 protected:
     /// Buys a ride, with the companion left behind, and goes down that many frames into it.

@@ -1,8 +1,11 @@
 #include "world/companions/bot.h"
 
+#include <cmath>
+
 #include "baked/fonts.h"
 #include "baked/sounds.h"
 #include "baked/survivor.h"
+#include "engine/text.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
 #include "play/effects/jumpcloud.h"
@@ -29,6 +32,8 @@ constexpr int bite_rest = 2;
 constexpr double walk_play_speed = 0.4;
 constexpr double kneeling_hand_frame = 1;
 constexpr vec2 name_offset{0, -44};
+constexpr double letter_share = 0.6;  ///< Of the em: wider than most letters, so that names are never too close.
+constexpr double letters_between_names = 1;
 
 }  // namespace
 
@@ -146,7 +151,31 @@ void bot::draw(canvas& canvas) {
         if (removed()) return;
         arrows_.draw_help_me_arrow(canvas);
     }
-    text_shadowed(canvas, name, position + name_offset, {.font = mainosfont, .align = text_align::centre});
+    draw_name(canvas);
+}
+
+/// Companions are drawn in the order in which they came, so those before it have placed their names already.
+void bot::draw_name(canvas& canvas) {
+    const auto covers_an_earlier_name = [this] {
+        for (const bot& other : game().all<bot>()) {
+            if (&other == this) return false;
+            if (name_covers(other)) return true;
+        }
+        return false;
+    };
+    name_lines_up = 0;
+    while (covers_an_earlier_name()) ++name_lines_up;
+    text_shadowed(canvas, verbatim(name), {position.x, name_top()}, {.font = mainosfont, .align = text_align::centre});
+}
+
+double bot::name_top() const { return position.y + name_offset.y - name_lines_up * mainosfont.line_height; }
+
+bool bot::name_covers(const bot& other) const {
+    const double letter = letter_share * mainosfont.size;
+    const double letters = static_cast<double>(count_characters(name) + count_characters(other.name)) / 2;
+    const double reach = (letters + letters_between_names) * letter;
+    return std::abs(position.x - other.position.x) < reach &&
+           std::abs(name_top() - other.name_top()) < mainosfont.line_height;
 }
 
 void bot::draw_on_its_feet(canvas& canvas) {

@@ -52,10 +52,14 @@ private:
     void choose_pose();
     void draw_on_its_feet(canvas& canvas);
     void bot_draw_reviving(canvas& canvas) const;
+    void draw_name(canvas& canvas);
+    double name_top() const;
+    bool name_covers(const bot& other) const;
 
     help_arrows arrows_{*this};
     bool can_be_attacked = true;
     bool wanna_change = true;  ///< It may use the fridge.
+    int name_lines_up = 0;     ///< Its name is raised by that many lines, above those of companions beside it.
 };
 
 }  // namespace gravewick
