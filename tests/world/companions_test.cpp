@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "baked/fonts.h"
 #include "baked/guns.h"
 #include "baked/hud.h"
 #include "baked/sounds.h"
@@ -58,6 +59,41 @@ TEST_F(companions, enter_dressed_and_named_except_in_a_challenge) {
     EXPECT_EQ(count<ally_parent>(), 1);
     EXPECT_EQ(count<ally_gun>(), 0);
     EXPECT_EQ(match().bots, 0);
+}
+
+TEST_F(companions, standing_together_keep_their_names_apart) {
+    constexpr double short_name_width = 20;
+    begin(game_mode::survival, 3);
+    const auto names = [&] {
+        std::vector<vec2> places;
+        for (const draw_command& command : application().picture().commands()) {
+            const auto* text = std::get_if<text_command>(&command);
+            if (text && text->text.starts_with("bot")) places.push_back(text->position);
+        }
+        return places;
+    };
+    for (const double apart : {0.0, 12.0, 100.0}) {
+        SCOPED_TRACE(apart);
+        double ahead = 0;
+        for (bot& companion : game().all<bot>()) {
+            companion.place_at(on_floor(ahead));
+            ahead += apart;
+        }
+        run();
+        const std::vector<vec2> places = names();
+        ASSERT_EQ(places.size(), 3U);
+        for (const vec2 one : places) {
+            for (const vec2 other : places) {
+                const bool side_by_side = one != other && std::abs(one.x - other.x) < short_name_width;
+                if (side_by_side) {
+                    EXPECT_GE(std::abs(one.y - other.y), mainosfont.line_height);
+                }
+                if (apart == 100) {
+                    EXPECT_EQ(one.y, other.y) << "set apart, each has its usual place";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(companions, close_in_on_a_far_zombie_and_back_off_from_a_near_one) {

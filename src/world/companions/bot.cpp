@@ -1,5 +1,9 @@
 #include "world/companions/bot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "baked/fonts.h"
 #include "baked/sounds.h"
 #include "baked/survivor.h"
@@ -29,6 +33,36 @@ constexpr int bite_rest = 2;
 constexpr double walk_play_speed = 0.4;
 constexpr double kneeling_hand_frame = 1;
 constexpr vec2 name_offset{0, -44};
+constexpr double letter_width = 0.5;  ///< Of the name font's em, a little more than its widest letters take.
+
+double name_half_width(const bot& companion) {
+    return 0.5 * letter_width * mainosfont.size * static_cast<double>(companion.name.size());
+}
+
+/// How many lines above its usual place a companion's name goes. Companions often stand on one spot, so each
+/// takes the lowest line that no name of an earlier one covers there.
+int name_line(game& game, const bot& me) {
+    struct placed {
+        vec2 at;
+        double half_width;
+        int line;
+    };
+    std::vector<placed> earlier;
+    for (const bot& each : game.all<bot>()) {
+        const double half_width = name_half_width(each);
+        const auto covers = [&](int line) {
+            return std::ranges::any_of(earlier, [&](const placed& name) {
+                return name.line == line && std::abs(name.at.x - each.position.x) < name.half_width + half_width &&
+                       std::abs(name.at.y - each.position.y) < mainosfont.line_height;
+            });
+        };
+        int line = 0;
+        while (covers(line)) ++line;
+        if (&each == &me) return line;
+        earlier.push_back({each.position, half_width, line});
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -146,7 +180,8 @@ void bot::draw(canvas& canvas) {
         if (removed()) return;
         arrows_.draw_help_me_arrow(canvas);
     }
-    text_shadowed(canvas, name, position + name_offset, {.font = mainosfont, .align = text_align::centre});
+    const vec2 lift{0, mainosfont.line_height * name_line(game(), *this)};
+    text_shadowed(canvas, name, position + name_offset - lift, {.font = mainosfont, .align = text_align::centre});
 }
 
 void bot::draw_on_its_feet(canvas& canvas) {
