@@ -429,6 +429,18 @@ TEST_F(guns, a_kill_is_stored_with_its_experience_and_makes_a_favourite) {
     EXPECT_EQ(find_fav_weapon(game()), spr_rpk) << "a tie goes to the higher id";
 }
 
+TEST_F(guns, every_pellet_that_meets_a_zombie_in_the_frame_of_its_death_counts_a_kill) {
+    begin(perk_id::xpl_bullets);
+    give({shotgun});
+    add_dummy(40, zombie_type::swat, 1);
+    aim_at(on_floor(200));
+    fire();
+    run(5);
+    EXPECT_EQ(count<zombie>(), 0);
+    EXPECT_EQ(stored("rank", "kills"), "3");
+    EXPECT_EQ(stored("fav_weapon", "weapon4"), "3");
+}
+
 TEST_F(guns, the_eleventh_gannon_kill_within_ten_seconds_earns_its_trophy) {
     begin(perk_id::xpl_bullets);
     give({gigagirlgannon});
