@@ -159,18 +159,18 @@ TEST_F(guns, a_short_reserve_fills_the_magazine_partly_and_then_there_is_no_ammo
 
 TEST_F(guns, no_shot_skips_a_zombie_or_the_thinnest_wall) {
     begin(perk_id::xpl_bullets);
-    for (int range = 12; range < 250; range += 7) {
+    // Every few pixels near him, and then across the hall.
+    for (int range = 12; range < 1700; range += range < 250 ? 7 : 53) {
         for (const bool walled : {false, true}) {
             SCOPED_TRACE(range);
             begin();
             hero().immortal = true;
             if (walled) place("solid", {start.x + range, 64}, {32, floor_y - 64});
             const zombie& dummy = add_dummy(walled ? range + 48 : range);
-            aim_at(on_floor(200));
+            aim_at(on_floor(std::max(range, 200)));
             fire();
-            run(12);
+            EXPECT_TRUE(run_until([&] { return count<bullet>() == 0; }, 80));
             EXPECT_EQ(dummy.hp, walled ? 1000 : 999);
-            EXPECT_EQ(count<bullet>(), 0);
         }
     }
 }
@@ -438,6 +438,18 @@ TEST_F(guns, a_favourite_without_a_picture_of_its_own_is_shown_as_it_is_held) {
         store("fav_weapon", numbered("weapon", code_of(id)), kills++);
         EXPECT_EQ(find_fav_weapon(game()), look) << code_of(id);
     }
+}
+
+TEST_F(guns, every_pellet_that_meets_a_zombie_in_the_frame_of_its_death_counts_a_kill) {
+    begin(perk_id::xpl_bullets);
+    give({shotgun});
+    add_dummy(40, zombie_type::swat, 1);
+    aim_at(on_floor(200));
+    fire();
+    run(5);
+    EXPECT_EQ(count<zombie>(), 0);
+    EXPECT_EQ(stored("rank", "kills"), "3");
+    EXPECT_EQ(stored("fav_weapon", "weapon4"), "3");
 }
 
 TEST_F(guns, the_eleventh_gannon_kill_within_ten_seconds_earns_its_trophy) {

@@ -1,6 +1,10 @@
+#include <type_traits>
+
 #include "baked/guns.h"
 #include "baked/sounds.h"
 #include "play/arsenal_test.h"
+#include "play/effects/shell.h"
+#include "play/effects/upgraded_shell.h"
 #include "play/projectiles/flame.h"
 #include "play/projectiles/grenade.h"
 #include "play/projectiles/grenade2.h"
@@ -295,6 +299,18 @@ TEST_F(blasts, what_leaves_the_room_is_removed) {
         EXPECT_FALSE(stray) << kind;
     }
     EXPECT_EQ(match().flames, 0);
+
+    // Casings are only ever made in view, so these are thrown out of the room from there.
+    const auto throw_out = [&]<class Casing>(std::type_identity<Casing>) {
+        const handle<Casing> stray = game().create<Casing>(on_floor(0) - vec2{0, 40});
+        ASSERT_TRUE(stray);
+        stray->place_at({-30, 300});
+        run(2);
+        EXPECT_FALSE(stray) << Casing::kind.name;
+    };
+    throw_out(std::type_identity<shell>{});
+    throw_out(std::type_identity<upgraded_shell>{});
+    EXPECT_EQ(match().ammo_stuff, 0);
 }
 
 using fire_damage = arsenal_test;

@@ -11,7 +11,7 @@ namespace {
 constexpr int resting_y = 64;
 constexpr int hold_frames = 80;
 constexpr double fade_distance = 10;
-constexpr double text_width = 146;
+constexpr double text_width = 124;  ///< To the banner's right end, which stops short of the ammunition plate.
 
 }  // namespace
 
