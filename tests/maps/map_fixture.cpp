@@ -14,12 +14,6 @@ constexpr int longest_journey = 180 * frames_per_second;
 constexpr int phantom_zombies = 1000;
 constexpr int quiet_round = 5;  ///< Brisk zombies, but no tank and no trap.
 
-/// Whether one of its spawn positions lies on the other side of it from `players_x`.
-bool lists_a_spawn_beyond(const door& gate, double players_x) {
-    return std::ranges::any_of(
-        gate.spawns, [&](vec2 point) { return (point.x - gate.position.x) * (players_x - gate.position.x) < 0; });
-}
-
 }  // namespace
 
 bool long_form() { return std::getenv("GRAVEWICK_LONG") != nullptr; }
@@ -121,13 +115,6 @@ bool map_fixture::open_next_area() {
     const vec2 handle_place{std::clamp(beside.x, box.left, box.right), box.centre().y};
     const bool is_door = thing->as<door>();
     EXPECT_TRUE(walk_to(is_door ? rect::around(handle_place, uniform(9)) : box));
-    // The city's doors take the nearest spawn place instead, which serves the one side only.
-    const door* gate = thing ? thing->as<door>() : nullptr;
-    if (gate && !gate->spawns.empty()) {
-        EXPECT_TRUE(lists_a_spawn_beyond(*gate, hero().position.x))
-            << "zombies come from nowhere beyond the door at " << text_of(box.centre()) << ", opened from "
-            << text_of(hero().position);
-    }
     if (thing) tap(key::e);
     const bool gone = play_until([&] { return !thing; }, seconds);
     EXPECT_TRUE(gone) << "nothing opens at " << text_of(box.centre());

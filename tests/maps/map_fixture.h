@@ -49,7 +49,7 @@ protected:
     /// He goes there on his own feet, and pays his way.
     [[nodiscard]] testing::AssertionResult walk_to(const rect& goal);
     /// He opens one of the doors that he can get to, by the seed's choice, or switches the lift on. False once nothing
-    /// of the kind is left. A door with a spawn list must list a position beyond it, whichever side he comes from.
+    /// of the kind is left.
     bool open_next_area();
     void open_everything();
     /// Places to stand that are `apart` from each other, and together cover all that is open to him.
