@@ -82,6 +82,28 @@ TEST_P(on_every_map, the_player_opens_every_door_and_gets_to_everything_and_back
     }
 }
 
+TEST_P(on_every_map, each_door_opens_spawn_points_beyond_it_as_he_first_comes_to_it) {
+    begin_quietly();
+    if (auto* lift = game().first<spaceshot>()) lift->activated = true;
+    const std::optional<int> start = routes().place_at(hero().position);
+    ASSERT_TRUE(start);
+    const auto ways = routes().from(*start, {.money = match().money, .opens_doors = true});
+    for (const door& gate : game().all<door>()) {
+        const std::vector<int> sides = routes().places_beside(gate.box());
+        const auto first_reached = std::ranges::min(sides, {}, [&](int place) { return ways[place]; });
+        ASSERT_NE(ways[first_reached], drive::route_map::unreachable) << text_of(gate.position);
+        const double near_side = routes().position_of(first_reached).x - gate.position.x;
+
+        std::vector<vec2> spawns = gate.spawns;
+        if (const auto* place = game().nearest<spawn_place>(gate.position); spawns.empty() && place) {
+            spawns.push_back(place->position);
+        }
+        EXPECT_TRUE(std::ranges::any_of(spawns, [&](vec2 at) { return (at.x - gate.position.x) * near_side < 0; }))
+            << "the door at " << text_of(gate.position) << " opens nothing beyond it from "
+            << text_of(routes().position_of(first_reached));
+    }
+}
+
 TEST_P(on_every_map, running_and_jumping_at_random_never_ends_in_a_wall) {
     begin_quietly(3);
     open_everything();

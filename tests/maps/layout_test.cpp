@@ -92,6 +92,25 @@ TEST_F(layout, doors_and_pads_are_set_up_as_planned) {
     }
 }
 
+TEST_F(layout, each_map_stops_the_menu_music_and_plays_its_own_unless_a_touch_device_is_silenced) {
+    struct row {
+        platform_kind platform;
+        int sound;
+        bool music;
+    };
+    for (const row& each :
+         {row{platform_kind::touch, 1, true}, {platform_kind::touch, 0, false}, {platform_kind::desktop, 0, true}}) {
+        boot(each.platform);
+        store("settings", "sound", each.sound);
+        for (const map_entry& map : maps) {
+            game().audio().loop(snd_menu);
+            visit(map.room);
+            EXPECT_FALSE(game().audio().playing(snd_menu));
+            EXPECT_EQ(game().audio().playing(map.map_music), each.music) << map.name;
+        }
+    }
+}
+
 TEST_F(layout, the_doors_of_the_city_take_spawn_places) {
     visit(map_city);
     EXPECT_GE(count<door>(), 8);
@@ -129,9 +148,11 @@ TEST_F(layout, every_map_is_furnished) {
     }
 }
 
-TEST_F(layout, the_largest_tank_has_room_at_every_spawn_position) {
+TEST_F(layout, every_spawn_position_has_room_for_the_largest_tank_above_a_floor) {
     // It starts up to 6 pixels left of the position.
     constexpr rect room_needed{-22, walker_body.top, 16, walker_body.bottom};
+    // A floor for zombies, who fall through those that only stop the player.
+    constexpr rect fall{walker_body.left, walker_body.bottom, walker_body.right, walker_body.bottom + 5 * terrain_cell};
     for (const map_entry& map : maps) {
         visit(map.room);
         std::vector<vec2> positions{one<zombie_spawn>().position};
@@ -139,6 +160,8 @@ TEST_F(layout, the_largest_tank_has_room_at_every_spawn_position) {
         for (const door& each : game().all<door>()) std::ranges::copy(each.spawns, std::back_inserter(positions));
         for (const vec2 at : positions) {
             EXPECT_FALSE(game().overlapping<solid_parent>(room_needed.moved(at))) << map.name << text_of(at);
+            EXPECT_TRUE(game().overlapping<solid_parent>(fall.moved(at)))
+                << map.name << text_of(at) << " has no floor beneath it";
         }
     }
 }

@@ -1,6 +1,9 @@
+#include <array>
+
 #include "baked/effects.h"
 #include "baked/hud.h"
 #include "baked/rooms.h"
+#include "play/effects/jumpcloud.h"
 #include "world/drops/money_drop.h"
 #include "world/drops/pickup_powerup.h"
 #include "world/objects/easter_eggs.h"
@@ -165,6 +168,20 @@ TEST_F(pads, launch_zombies_for_free_while_the_player_is_above) {
     hero().place_at(start - vec2{0, 40});
     run();
     EXPECT_EQ(pursuer.vspeed(), -14);
+}
+
+TEST_F(pads, a_landing_puff_drifts_rests_on_the_floor_and_fades_in_fifty_frames) {
+    begin_round(1);
+    const auto& puff = game().create<jumpcloud>(on_floor(200) - vec2{0, 20});
+    EXPECT_THAT((std::array{-1.5, -1.0, -0.5, 0.5, 1.0, 1.5}), Contains(puff.hspeed()));
+    run(30);
+    EXPECT_EQ(puff.vspeed(), 0);
+    EXPECT_NEAR(puff.box().bottom, floor_y, 1);
+    EXPECT_EQ(frames_until([&] { return count<jumpcloud>() == 0; }), 20);
+
+    place("solid", on_floor(300), {32, 32});
+    game().create<jumpcloud>(on_floor(300) + vec2{8, 8});
+    EXPECT_EQ(count<jumpcloud>(), 0) << "made inside a wall";
 }
 
 using carnival_lift = world_test;
