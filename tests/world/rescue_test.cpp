@@ -103,7 +103,7 @@ TEST_P(companions_on_map, keep_count_of_those_alive_as_they_go_down_are_revived_
     int downs = 0;
     int revivals = 0;
     std::ptrdiff_t gone = 0;
-    for (int frame = 0; frame < 10000 && !party.empty(); ++frame) {
+    for (int frame = 0; frame < 40000 && !party.empty(); ++frame) {
         run();
         ASSERT_EQ(std::ranges::count_if(game().all<bot>(), &bot::is_up), match().alive_bots) << frame;
         gone += std::erase_if(party, [](const member& each) { return !each.companion; });
