@@ -4,12 +4,19 @@
 #include <map>
 #include <numbers>
 #include <random>
+#include <ranges>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "bake/sound/workbench.h"
+#include "baked/rooms.h"
 #include "baked/sound_catalogue.h"
 #include "baked/sounds.h"
+#include "drive/headless/headless_game.h"
+#include "platform/audio/limiter.h"
+#include "play/player/player.h"
 
 namespace bake::sound {
 namespace {
@@ -78,7 +85,41 @@ samples din(std::initializer_list<noisemaker> makers) {
             add(mix, heard(sound), frame * sample_rate / frames_a_second);
         }
     }
-    mix.resize(sample_count(frames / frames_a_second));
+    mix.resize(sample_count(static_cast<double>(frames) / frames_a_second));
+    return mix;
+}
+
+sound_id sound_named(std::string_view name) {
+    const auto found = std::ranges::find(all_sounds, name, &engine::sound_info::name);
+    return found != all_sounds.end() ? *found : throw std::out_of_range(std::string(name));
+}
+
+/// A minute of round 12 with three companions, played by the autoplayer: every sound that the game starts,
+/// added in at its frame, over the music of the map.
+samples captured_fight(engine::room_id map) {
+    constexpr int frames_a_second = 30;
+    constexpr int frames = 60 * frames_a_second;
+    drive::headless_game rig;
+    rig.launch();
+    rig.start_match(map, gravewick::game_mode::survival, 3);
+    rig.run();
+    sound_id music{};
+    for (const sound_id sound : rig.mixer.played | std::views::transform(sound_named)) {
+        if (sound->music) music = sound;  // The map's piece starts after the menu's.
+    }
+    rig.game().match.level = 12;
+    rig.game().one<gravewick::player>().immortal = true;
+    rig.autoplay(true);
+    rig.mixer.played.clear();
+    samples mix;
+    for (int frame = 0; frame < frames; ++frame) {
+        rig.run();
+        for (const std::string_view name : std::exchange(rig.mixer.played, {})) {
+            add(mix, heard(sound_named(name)), frame * sample_rate / frames_a_second);
+        }
+    }
+    mix.resize(sample_count(static_cast<double>(frames) / frames_a_second));
+    add(mix, std::span(heard(music)).first(mix.size()), 0);
     return mix;
 }
 
@@ -119,8 +160,9 @@ TEST(baked_sounds, loops_neither_click_nor_pause_where_they_join) {
     }
 }
 
+constexpr double mixer_gain = 0.6;  ///< The speaker's headroom.
+
 TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_music) {
-    constexpr double mixer_gain = 0.6;
     const samples companions = din({{snd_heavy_shot, 5}, {snd_uzi, 3}, {snd_shotgun, 10}});
     samples fight = din({{snd_minigun, 2},
                          {snd_minigun, 4},
@@ -146,6 +188,14 @@ TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_mu
 
     const double gunfire = rms(din({{snd_heavy_shot, 5}, {snd_minigun, 2}}));
     EXPECT_NEAR(to_decibels(gunfire / rms(heard(snd_music_boss))), 10, 3);
+}
+
+TEST(baked_sounds, a_captured_fight_leaves_the_speakers_limiter_idle) {
+    for (const engine::room_id map : {map_test, map_carneval}) {
+        const samples fight = captured_fight(map);
+        EXPECT_GT(to_decibels(rms(fight)), -40) << map->name;
+        EXPECT_LT(peak(fight) * mixer_gain, platform::limiter::ceiling) << map->name;
+    }
 }
 
 }  // namespace
