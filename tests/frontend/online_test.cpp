@@ -121,7 +121,11 @@ TEST_F(online, pad_b_closes_the_table_without_leaving_the_room) {
 TEST_F(online, a_table_that_starts_with_zero_is_asked_for_five_more_times) {
     open_table();
     const std::size_t first = server.urls.size();
-    for (int round = 0; round < 10; ++round) reply("Ann,0,");
+    server.replies.push_back({first, "Ann,0,"});
+    run();
+    EXPECT_TRUE(shows("Ann") && !shows("fetching highscores. . .")) << "the frame that asks again hid the rows";
+    run();
+    for (int round = 0; round < 9; ++round) reply("Ann,0,");
     EXPECT_EQ(server.urls.size(), first + 5);
     EXPECT_TRUE(shows("Ann"));
 }
