@@ -148,6 +148,14 @@ TEST_F(online, the_death_screen_keeps_one_read_going_and_never_shows_the_post_as
     EXPECT_FALSE(shows("Bob"));
 }
 
+TEST_F(online, the_death_screen_shows_a_table_of_zeros_in_the_frame_that_asks_for_it_again) {
+    send_from_match("Ann", 0);
+    server.replies.push_back({server.urls.size(), "Ann,0,"});
+    run();
+    EXPECT_TRUE(shows("Ann"));
+    EXPECT_FALSE(shows("fetching highscores. . ."));
+}
+
 TEST_F(online, a_score_below_the_tenth_gets_a_line_of_its_own) {
     struct example {
         std::string name;
