@@ -5,6 +5,7 @@
 #include "frontend/help/help.h"
 #include "frontend/menus/mode_info.h"
 #include "support/menu_test.h"
+#include "world/companions/bot.h"
 
 namespace gravewick {
 namespace {
@@ -192,6 +193,10 @@ TEST_F(menus, a_pad_alone_reaches_a_match) {
     tap(pad_button::left);
     tap(pad_button::a);
     EXPECT_TRUE(run_until([&] { return in(map_test); }, 50));
+    run();
+    EXPECT_TRUE(game().in_mode(game_mode::wwz));
+    EXPECT_EQ(match().bots, 1);
+    EXPECT_EQ(count<bot>(), 1);
 }
 
 TEST_F(menus, the_record_shows_the_profile_and_scrolls_within_bounds) {

@@ -121,7 +121,11 @@ TEST_F(online, pad_b_closes_the_table_without_leaving_the_room) {
 TEST_F(online, a_table_that_starts_with_zero_is_asked_for_five_more_times) {
     open_table();
     const std::size_t first = server.urls.size();
-    for (int round = 0; round < 10; ++round) reply("Ann,0,");
+    server.replies.push_back({first, "Ann,0,"});
+    run();
+    EXPECT_TRUE(shows("Ann") && !shows("fetching highscores. . .")) << "the frame that asks again hid the rows";
+    run();
+    for (int round = 0; round < 9; ++round) reply("Ann,0,");
     EXPECT_EQ(server.urls.size(), first + 5);
     EXPECT_TRUE(shows("Ann"));
 }
@@ -142,6 +146,14 @@ TEST_F(online, the_death_screen_keeps_one_read_going_and_never_shows_the_post_as
     run(20);
     EXPECT_THAT(server.urls, SizeIs(3));
     EXPECT_FALSE(shows("Bob"));
+}
+
+TEST_F(online, the_death_screen_shows_a_table_of_zeros_in_the_frame_that_asks_for_it_again) {
+    send_from_match("Ann", 0);
+    server.replies.push_back({server.urls.size(), "Ann,0,"});
+    run();
+    EXPECT_TRUE(shows("Ann"));
+    EXPECT_FALSE(shows("fetching highscores. . ."));
 }
 
 TEST_F(online, a_score_below_the_tenth_gets_a_line_of_its_own) {

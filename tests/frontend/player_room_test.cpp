@@ -191,7 +191,7 @@ TEST_P(shop, sells_at_the_exact_price_once_and_for_good) {
     accept();
     run(5);
     EXPECT_FALSE(game().paused());
-    EXPECT_EQ(times_heard(snd_buy), wanted.tab == room_tab::clothes ? 0 : 1);
+    EXPECT_EQ(times_heard(snd_buy), 1);
     expect_balance(0);
     boot();
     expect_balance(0);

@@ -129,7 +129,6 @@ void highscores::on_reply(const http_reply& reply) {
 void highscores::step() {
     ++age;
     visible = !signals().ask;
-    if (shows_table()) keep_fresh();
 
     if (over_match()) {
         if (shows_table() && input().pressed(key::f)) resend();
@@ -166,6 +165,7 @@ void highscores::draw(canvas& canvas) {
     if (!drawthis) return draw_notice(canvas, "fetching highscores. . .", on_screen(status_place));
 
     draw_table(canvas);
+    keep_fresh();  // After the rows, which stay on show in the frame that asks again.
     if (over_match()) return;
     if (high_level.room != map_carneval) canvas.sprite(spr_map_names, high_level.entry, on_screen(title_place));
     if (on(platform_kind::console)) {

@@ -139,6 +139,7 @@ void clothes::update() {
     if (purchase_.paid(game())) {
         acquire(game(), offered_, item(offered_));
         put_on(game(), target, offered_, item(offered_));
+        play_sound(game(), snd_buy);
     }
 }
 
