@@ -1,6 +1,8 @@
 #include "frame/dialogs/dialogs.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "baked/sounds.h"
 #include "frame/dialogs/message.h"
@@ -236,6 +238,23 @@ TEST_F(use_prompt, gives_one_press_to_one_thing_within_reach_and_then_rests) {
     tap(key::escape);
     tap(key::e);
     EXPECT_EQ(near.uses, 2) << "paused";
+}
+
+TEST_F(use_prompt, shows_but_takes_no_press_while_he_is_down_kneeling_or_in_his_inventory) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"down", [this] { hero().hp = 0; }},
+        {"kneeling", [this] { hero().reviving = true; }},
+        {"in the inventory", [this] { tap(key::i); }},
+    };
+    for (const auto& [why, hinder] : cases) {
+        begin();
+        const auto& thing = game().create<stall>(start);
+        run();
+        hinder();
+        tap(key::e);
+        EXPECT_THAT(texts(), Contains("5$#E- to try")) << why;
+        EXPECT_EQ(thing.uses, 0) << why;
+    }
 }
 
 }  // namespace
