@@ -27,9 +27,10 @@ struct sound_info {
 
 struct font_info {
     std::string_view name;
-    std::string_view file;  ///< Relative to the asset folder.
-    double size;            ///< The em, in room pixels.
-    double baseline;        ///< Below the top of a line.
+    std::string_view file;      ///< Relative to the asset folder.
+    std::string_view fallback;  ///< Where the letters that `file` lacks are drawn from, if anywhere.
+    double size;                ///< The em, in room pixels.
+    double baseline;            ///< Below the top of a line.
     double line_height;
 };
 

@@ -174,6 +174,15 @@ TEST_F(rendering, text_stands_on_its_baseline_and_aligns_each_line) {
     EXPECT_LT(ink_of("Ä", {}).top, left.top - 2);
 }
 
+TEST_F(rendering, draws_the_letters_that_its_face_lacks_from_the_fallback) {
+    // Were they the face's own box for a missing letter, the two would look alike.
+    const rect one = ink_of("\u4e00", {});
+    const rect sun = ink_of("\u65e5", {});
+    EXPECT_LT(one.height(), sun.height() / 3);
+    EXPECT_GT(ink_of("\u65e5\u672c", {}).width(), 1.8 * sun.width());
+    EXPECT_NEAR(sun.bottom, ink_of("HH", {}).bottom, 2) << "on the same baseline";
+}
+
 TEST_F(rendering, text_takes_every_style) {
     const rect plain = ink_of("HH", {});
     EXPECT_THAT(ink_of("HH", {.outline = 2, .edge = colours::red}, colours::red), about(plain.grown(2)));

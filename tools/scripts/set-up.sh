@@ -7,6 +7,7 @@ game_packages=(
     nlohmann-json3-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev
     # The bake
     librsvg2-dev libcairo2-dev libfontconfig-dev libpugixml-dev zlib1g-dev fonts-roboto-unhinted fonts-reggae
+    fonts-wqy-microhei
     sox abcmidi fluidsynth fluidr3mono-gm-soundfont vorbis-tools
 )
 check_packages=(clang-format clang-tidy-16 xvfb xauth xdotool)

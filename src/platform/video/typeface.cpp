@@ -34,23 +34,34 @@ SDL_Rect inked_part(const SDL_Surface& surface) {
     return {least.x, least.y, most.x - least.x + 1, most.y - least.y + 1};
 }
 
+TTF_Font* open_font(const std::filesystem::path& file) {
+    TTF_Font* font = or_fail_to("load " + file.string(), TTF_OpenFont(file.c_str(), measuring_size));
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
+}
+
 }  // namespace
 
 typeface::library::library() {
     if (TTF_Init() != 0) fail_to("start the font library");
 }
 
-typeface::typeface(const std::filesystem::path& file)
-    : font_(or_fail_to("load " + file.string(), TTF_OpenFont(file.c_str(), measuring_size))) {
-    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+typeface::typeface(const std::filesystem::path& file, const std::filesystem::path& fallback)
+    : font_(open_font(file)), fallback_(fallback.empty() ? nullptr : open_font(fallback)) {}
+
+TTF_Font* typeface::font_for(char32_t character) {
+    const bool borrowed = fallback_ && !TTF_GlyphIsProvided32(font_.get(), character) &&
+                          TTF_GlyphIsProvided32(fallback_.get(), character);
+    return borrowed ? fallback_.get() : font_.get();
 }
 
 double typeface::advance(char32_t character) {
     const auto [entry, is_new] = advances_.try_emplace(character);
     if (is_new) {
         int pixels = 0;
-        TTF_SetFontSizeDPI(font_.get(), measuring_size, points_per_inch, points_per_inch);
-        TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        TTF_Font* font = font_for(character);
+        TTF_SetFontSizeDPI(font, measuring_size, points_per_inch, points_per_inch);
+        TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
         entry->second = static_cast<double>(pixels) / measuring_size;
     }
     return entry->second;
@@ -74,7 +85,7 @@ double typeface::kerning(char32_t first, char32_t second) {
 }
 
 glyph_bitmap typeface::rasterise(char32_t character, int em_steps, int outline) {
-    TTF_Font* font = font_.get();
+    TTF_Font* font = font_for(character);
     constexpr unsigned resolution = points_per_inch / steps_per_pixel;
     TTF_SetFontSizeDPI(font, em_steps, resolution, resolution);
 

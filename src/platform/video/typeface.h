@@ -20,12 +20,13 @@ struct glyph_bitmap {
     std::vector<Uint32> texels{};
 };
 
-/// One font file, at any size.
+/// One font file, at any size, and another for the letters that it lacks.
 class typeface {
 public:
     static constexpr int steps_per_pixel = 4;  ///< How finely sizes are told apart.
 
-    explicit typeface(const std::filesystem::path& file);
+    /// Without a `fallback`, a missing letter shows as the file's box.
+    explicit typeface(const std::filesystem::path& file, const std::filesystem::path& fallback = {});
 
     /// In ems, so that a text is as wide in a small window as in a large one.
     double advance(char32_t character);
@@ -45,8 +46,12 @@ private:
         ~library() { TTF_Quit(); }
     };
 
+    /// The font that draws the letter: the file's own, unless only the fallback has it.
+    TTF_Font* font_for(char32_t character);
+
     library library_;
     owned<TTF_Font, TTF_CloseFont> font_;
+    owned<TTF_Font, TTF_CloseFont> fallback_;
     std::unordered_map<char32_t, double> advances_;
     std::map<std::pair<char32_t, char32_t>, double> kernings_;
 };

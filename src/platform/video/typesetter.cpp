@@ -36,7 +36,9 @@ typesetter::typesetter(SDL_Renderer& device, quad_batch& batch, std::filesystem:
 
 typeface& typesetter::face_of(engine::font_id font) {
     const auto known = faces_.find(font->file);
-    return (known != faces_.end() ? known : faces_.try_emplace(font->file, folder_ / font->file).first)->second;
+    if (known != faces_.end()) return known->second;
+    const std::filesystem::path fallback = font->fallback.empty() ? "" : folder_ / font->fallback;
+    return faces_.try_emplace(font->file, folder_ / font->file, fallback).first->second;
 }
 
 double typesetter::width_of(std::string_view text, engine::font_id font) { return lay_out(text, {.font = font}); }

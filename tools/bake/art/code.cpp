@@ -91,8 +91,9 @@ std::string sprite_definitions(const std::vector<sprite_record>& sprites) {
 std::string font_definitions(const std::vector<font_record>& fonts) {
     std::string out;
     for (const font_record& each : fonts) {
-        out += fmt::format("constinit const engine::font_info {}{{{}, {}, {}, {}, {}}};\n", each.name, code(each.name),
-                           code(each.file), each.size, each.baseline, each.line_height);
+        out +=
+            fmt::format("constinit const engine::font_info {}{{{}, {}, {}, {}, {}, {}}};\n", each.name, code(each.name),
+                        code(each.file), code(each.fallback), each.size, each.baseline, each.line_height);
     }
     return out;
 }

@@ -20,6 +20,7 @@ struct sprite_record {
 struct font_record {
     std::string name;
     std::string file;
+    std::string fallback{};  ///< Empty when the face has none.
     double size;
     double baseline;
     double line_height;

@@ -108,13 +108,24 @@ std::vector<sprite_record> bake_sprites(const std::vector<source>& sources, cons
     return records;
 }
 
-font_record bake_font(const std::string& name, const json& entry, const json& faces, const fs::path& out) {
-    const json& face = faces.at(entry.at("face").get<std::string>());
+/// Copies the face's file from its package, and answers where it lies among the assets.
+fs::path bake_face(const json& face, const fs::path& out) {
     const fs::path installed = face.at("file").get<std::string>();
     if (!fs::exists(installed)) fail("{} is missing: install {}", installed.string(), face.at("package").dump());
     const fs::path copy = "fonts" / installed.filename();
     write_if_changed(out / copy, read_file(installed));
-    return {checked_identifier(name), copy, entry.at("size"), entry.at("baseline"), entry.at("line_height")};
+    return copy;
+}
+
+font_record bake_font(const std::string& name, const json& entry, const json& faces, const fs::path& out) {
+    const json& face = faces.at(entry.at("face").get<std::string>());
+    font_record record{.name = checked_identifier(name),
+                       .file = bake_face(face, out),
+                       .size = entry.at("size"),
+                       .baseline = entry.at("baseline"),
+                       .line_height = entry.at("line_height")};
+    if (face.contains("fallback")) record.fallback = bake_face(faces.at(face.at("fallback").get<std::string>()), out);
+    return record;
 }
 
 std::vector<font_record> bake_fonts(const fs::path& file, const fs::path& out) {
