@@ -127,6 +127,8 @@ public:
     void clear();
     /// For the rest of this frame keys only type: all but Enter read as untouched.
     void keep_keys_for_typing();
+    /// For the rest of this frame the key only types.
+    void keep_for_typing(key which) { frame_.keys[which] = {}; }
 
 private:
     input_frame frame_;

@@ -240,6 +240,18 @@ TEST_F(use_prompt, gives_one_press_to_one_thing_within_reach_and_then_rests) {
     EXPECT_EQ(near.uses, 2) << "paused";
 }
 
+TEST_F(use_prompt, takes_no_press_from_the_letters_of_a_cheat_code) {
+    for (const char* code : {"tracehexon", "steelwallfury"}) {
+        begin();
+        const auto& thing = game().create<stall>(start);
+        type(code);
+        run(5);
+        EXPECT_EQ(thing.uses, 0) << code;
+        tap(key::e);
+        EXPECT_EQ(thing.uses, 1) << "E by itself, after " << code;
+    }
+}
+
 TEST_F(use_prompt, shows_but_takes_no_press_while_he_is_down_kneeling_or_in_his_inventory) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"down", [this] { hero().hp = 0; }},

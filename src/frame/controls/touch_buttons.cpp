@@ -4,7 +4,6 @@
 #include "baked/guns.h"
 #include "baked/hud.h"
 #include "frame/controls/inventory.h"
-#include "frame/debug/cheats.h"
 #include "frame/lettering.h"
 #include "play/player/player.h"
 #include "play/weapons/handgun.h"
@@ -130,7 +129,7 @@ virtual_inventory::virtual_inventory() : layout_bound_button(touch_button::inven
 void virtual_inventory::on_input() {
     if (paused() || !one<player>().is_up()) return;
     const bool tapped = on(platform_kind::touch) && input().any_pointer_released_in(zone());
-    const bool by_key = input().pressed(key::i) && !continues_cheat_code(game(), 'i');
+    const bool by_key = input().pressed(key::i);
     const bool on_console = game().console_pad().pressed(pad_button::select) ||
                             (on(platform_kind::console) && input().pressed(key::backspace));
     if (tapped || by_key || on_console) create<inventory>({});

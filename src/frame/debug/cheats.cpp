@@ -40,6 +40,20 @@ constexpr std::array<cheat, 7> codes{{
     {"fullclipsforme", [](game& game, player&) { game.one<handgun>().max_ammo(); }},
 }};
 
+/// Whether the key for `letter`, pressed in this frame, carries on a cheat code.
+bool continues_cheat_code(game& game, char letter) {
+    // One letter before it, such as the R of a reload, is too likely to be chance.
+    constexpr std::size_t shortest_lead = 2;
+    if (!game.on(platform_kind::desktop)) return false;
+    for (const cheat& each : codes) {
+        // The letters after it may have come in the same frame.
+        for (std::size_t length = each.code.find(letter, shortest_lead); length <= each.code.size(); ++length) {
+            if (game.input().typed().ends_with(each.code.substr(0, length))) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void cheats(game& game) {
@@ -52,17 +66,11 @@ void cheats(game& game) {
     }
 }
 
-bool continues_cheat_code(game& game, char letter) {
-    // One letter before it, such as the R of a reload, is too likely to be chance.
-    constexpr std::size_t shortest_lead = 2;
-    if (!game.on(platform_kind::desktop)) return false;
-    for (const cheat& each : codes) {
-        // The letters after it may have come in the same frame.
-        for (std::size_t length = each.code.find(letter, shortest_lead); length <= each.code.size(); ++length) {
-            if (game.input().typed().ends_with(each.code.substr(0, length))) return true;
-        }
+void keep_cheat_letters_for_typing(game& game) {
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const key which{letter - 'a'};
+        if (game.input().pressed(which) && continues_cheat_code(game, letter)) game.input().keep_for_typing(which);
     }
-    return false;
 }
 
 void keep_immortal(game& game) {

@@ -7,8 +7,8 @@ namespace gravewick {
 /// Acts on a cheat code at the end of what has been typed. Any code keeps the match's score from being posted.
 void cheats(game& game);
 
-/// Whether the key for `letter`, pressed in this frame, carries on a cheat code, and so should do nothing else.
-bool continues_cheat_code(game& game, char letter);
+/// The letters pressed in this frame that carry on a cheat code do nothing but type. Runs before the keys are read.
+void keep_cheat_letters_for_typing(game& game);
 
 /// One frame of the immortality cheat.
 void keep_immortal(game& game);

@@ -128,11 +128,12 @@ void player::player_trophys() {
 }
 
 void player::on_input() {
+    keep_cheat_letters_for_typing(game());
     read_weapon_keys();
     read_pause_keys();
     if (in_debug) read_debug_keys(game());
     if (input().pressed(key::g) && take_from_stock(game(), accessory_id::landmine)) create<landmine>(position);
-    if (input().pressed(key::h) && !continues_cheat_code(game(), 'h')) {
+    if (input().pressed(key::h)) {
         quick_save(game());
         game().go_to(map_city);
     }
