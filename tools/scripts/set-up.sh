@@ -9,8 +9,10 @@ game_packages=(
     librsvg2-dev libcairo2-dev libfontconfig-dev libpugixml-dev zlib1g-dev fonts-roboto-unhinted fonts-reggae
     fonts-wqy-microhei
     sox abcmidi fluidsynth fluidr3mono-gm-soundfont vorbis-tools
+    # The desktop's icons
+    librsvg2-bin
 )
-check_packages=(clang-format clang-tidy-16 xvfb xauth xdotool)
+check_packages=(clang-format clang-tidy-16 xvfb xauth xdotool desktop-file-utils appstream)
 
 say() { printf '==> %s\n' "$*"; }
 

@@ -32,7 +32,10 @@ hushed_errors::~hushed_errors() {
 
 std::filesystem::path default_asset_dir() {
     const owned<char, SDL_free> folder(or_fail_to("find the program's folder", SDL_GetBasePath()));
-    return std::filesystem::path(folder.get()) / "assets";
+    const std::filesystem::path program_folder(folder.get());
+    if (auto beside = program_folder / "assets"; std::filesystem::exists(beside)) return beside;
+    // Found from the program itself rather than from the prefix it was built for, so that an installed tree can move.
+    return (program_folder / GRAVEWICK_INSTALLED_ASSETS).lexically_normal();
 }
 
 }  // namespace platform

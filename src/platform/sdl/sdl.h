@@ -53,7 +53,8 @@ private:
     int kept_;
 };
 
-/// The baked assets lie beside the program, wherever that is started from.
+/// The baked assets, wherever the program is started from: beside it in the build folder, and in the shared data folder
+/// once installed.
 std::filesystem::path default_asset_dir();
 
 }  // namespace platform
