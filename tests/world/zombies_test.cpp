@@ -338,6 +338,31 @@ TEST_F(zombies, an_air_kill_needs_sixteen_pixels_of_air) {
     expect_trophy(23, 0, "AIR KILL");
 }
 
+TEST_F(zombies, one_held_out_of_sight_is_moved_to_the_spot_nearest_the_player_or_else_to_the_spawner_and_let_walk) {
+    constexpr int first_check = 800;
+    struct row {
+        bool spot_open;
+        bool moves;
+    };
+    // The one spot is also the nearest to him, so he stays; the spawner that stands in for it does not count as his.
+    for (const row& each : {row{false, true}, row{true, false}}) {
+        begin_round(1);
+        const vec2 entrance = on_floor(-400);
+        // A kerb too high to step onto holds him just out of sight, with the player in plain view.
+        place("solid", {880, floor_y - 16}, {32, 16});
+        const zombie& held = add_plain(400, civilian);
+        place("zombie_spawn", entrance);
+        if (each.spot_open) place("spawn_spot", entrance);
+        run(first_check - 10);
+        ASSERT_GT(held.position.x, 880) << "he is still at the kerb";
+        EXPECT_EQ(frames_until([&] { return held.position.x < start.x; }, 20) < 20, each.moves);
+        if (each.moves) {
+            EXPECT_NEAR(held.position.x, entrance.x, 10);
+            EXPECT_LT(frames_until([&] { return held.visible; }, 300), 300) << "and is not put back on the way";
+        }
+    }
+}
+
 TEST_F(zombies, one_death_in_eight_leaves_a_power_up_and_more_with_luck) {
     store("rank", "skill5", 30);
     for (const auto& [mode, lots] : {std::pair(game_mode::survival, 40), std::pair(game_mode::wwz, 30)}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/ally_parent.h"
 #include "world/zombies/zombie_types.h"
 
@@ -109,6 +111,7 @@ protected:
 private:
     void pick_target();
     void relocate_if_lost();
+    bool is_closing_in_on(const instance& hero);
     void search();
     bool is_astray() const;
     void count_blast_kill();
@@ -116,6 +119,7 @@ private:
 
     handle<ally_parent> enemy;
     int frames_unseen = 0;  ///< Of searching, since it last faced its target on the screen.
+    std::optional<double> gap_at_last_check;  ///< Between it and the player, at the last periodic relocation check.
     double approach_side = 1;
 };
 
