@@ -191,6 +191,25 @@ TEST_F(zombies, only_some_have_a_weak_head_and_the_perk_hits_it_harder) {
     }
 }
 
+TEST_F(zombies, a_crazy_one_loses_his_head_only_to_a_bullet_within_a_pixel_of_its_middle) {
+    struct row {
+        double behind, up;  ///< Where the shot starts, from his feet.
+        bool head;
+    };
+    // A bullet is 13 long and 4 high, and meets him at the first of its two looks a frame that touches his body.
+    const std::initializer_list<row> rows{
+        {30, 16, true}, {30, 19, true}, {30, 13, true}, {30, 20, false}, {30, 12, false}, {38, 16, false},
+    };
+    for (const row& each : rows) {
+        begin_round(1);
+        const zombie& victim = add_dummy(150, crazy);
+        bullet::fire(game(), victim.position - vec2{each.behind, each.up}, 0, shooter_kind::player);
+        run();
+        EXPECT_EQ(victim.headless, each.head) << each.behind << " behind, " << each.up << " up";
+        EXPECT_EQ(1000 - victim.hp, each.head ? 3 : 1);
+    }
+}
+
 TEST_F(zombies, leg_shots_make_a_crawler_of_a_civilian_who_then_dies_as_one) {
     begin_round(10);
     zombie& victim = add_plain(200, civilian);

@@ -32,8 +32,8 @@ public:
     /// Every flame hurts it twice over.
     virtual bool burns_twice() const { return false; }
 
-    /// Applies the extra damage of a bullet that is flying through its head. True if that took the head off.
-    virtual bool take_head_hit(vec2 at, double flying_toward) = 0;
+    /// Applies the extra damage of a bullet that has met its head. True if that took the head off.
+    virtual bool take_head_hit(const instance& shot) = 0;
     virtual void take_leg_hit() {}
     /// Slows it, once and for good.
     void freeze();
