@@ -118,7 +118,7 @@ private:
     void count_early_blast_kill();
 
     handle<ally_parent> enemy;
-    int frames_unseen = 0;  ///< Of searching, since it last faced its target on the screen.
+    int frames_unseen = 0;                    ///< Of searching, since it last faced its target on the screen.
     std::optional<double> gap_at_last_check;  ///< Between it and the player, at the last periodic relocation check.
     double approach_side = 1;
 };
