@@ -124,6 +124,25 @@ TEST_F(weapon_sources, the_machine_upgrades_the_gun_in_hand_once_and_fills_every
     EXPECT_EQ(match().money, 1500) << "there is nothing to upgrade on a katana";
 }
 
+TEST_F(weapon_sources, an_upgrade_bought_during_a_reload_lets_the_reload_run_to_its_end) {
+    for (const weapon_id id : {ak47, shotgun}) {
+        SCOPED_TRACE(code_of(id));
+        begin();
+        place("upgrade_machine", start);
+        give({id});
+        magazine() = 1;
+        tap(key::r);
+        run(5);
+        match().money = 1500;
+        use();
+        EXPECT_EQ(hands().weapon, (gun{id, true}));
+        const int full = row_of(id).ammo.size;
+        EXPECT_LT(frames_until([&] { return magazine() == full; }, 200), 200);
+        hold_trigger_for(1);
+        EXPECT_EQ(magazine(), full - 1) << "nothing holds the trigger back";
+    }
+}
+
 class fridge_test : public weapon_sources {
 protected:
     static constexpr int bait = -1;

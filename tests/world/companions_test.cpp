@@ -472,6 +472,23 @@ TEST_F(older_companion, rolls_the_fridge_only_in_a_map_that_has_wall_weapons) {
     }
 }
 
+TEST_F(older_companion, loads_a_minigun_that_it_is_given_with_a_belt_from_its_reserve_and_never_fires_it) {
+    ori_bot& companion = begin_with_it(100);
+    add_dummy(250);
+    ori_bot_weapon& gun = *companion.myhand;
+    gun.take(weapon_id::minigun);
+    EXPECT_EQ(gun.cur_w_bul(), 0);
+    ASSERT_TRUE(run_until([&] { return gun.sprite == spr_heavygun_reload; }, 6));
+    int frames = 0;
+    for (; frames < 200 && gun.sprite != spr_heavygun; ++frames) run();
+    EXPECT_NEAR(frames, spr_heavygun_reload.frames / 0.2, 2);
+    EXPECT_EQ(gun.cur_w_bul(), 300);
+    mixer.played.clear();
+    run(100);
+    EXPECT_EQ(gun.cur_w_bul(), 300);
+    EXPECT_EQ(times_heard(snd_minigun), 0);
+}
+
 TEST_F(older_companion, pays_once_for_a_wall_weapon) {
     ori_bot& companion = begin_with_it(100);
     place("pickup_rifle", on_floor(100));

@@ -191,6 +191,25 @@ TEST_F(zombies, only_some_have_a_weak_head_and_the_perk_hits_it_harder) {
     }
 }
 
+TEST_F(zombies, a_crazy_one_loses_his_head_only_to_a_bullet_within_a_pixel_of_its_middle) {
+    struct row {
+        double behind, up;  ///< Where the shot starts, from his feet.
+        bool head;
+    };
+    // A bullet is 13 long and 4 high, and meets him at the first of its two looks a frame that touches his body.
+    const std::initializer_list<row> rows{
+        {30, 16, true}, {30, 19, true}, {30, 13, true}, {30, 20, false}, {30, 12, false}, {38, 16, false},
+    };
+    for (const row& each : rows) {
+        begin_round(1);
+        const zombie& victim = add_dummy(150, crazy);
+        bullet::fire(game(), victim.position - vec2{each.behind, each.up}, 0, shooter_kind::player);
+        run();
+        EXPECT_EQ(victim.headless, each.head) << each.behind << " behind, " << each.up << " up";
+        EXPECT_EQ(1000 - victim.hp, each.head ? 3 : 1);
+    }
+}
+
 TEST_F(zombies, leg_shots_make_a_crawler_of_a_civilian_who_then_dies_as_one) {
     begin_round(10);
     zombie& victim = add_plain(200, civilian);
@@ -336,6 +355,31 @@ TEST_F(zombies, an_air_kill_needs_sixteen_pixels_of_air) {
         EXPECT_EQ(paid(), points) << height;
     }
     expect_trophy(23, 0, "AIR KILL");
+}
+
+TEST_F(zombies, one_held_out_of_sight_is_moved_to_the_spot_nearest_the_player_or_else_to_the_spawner_and_let_walk) {
+    constexpr int first_check = 800;
+    struct row {
+        bool spot_open;
+        bool moves;
+    };
+    // The one spot is also the nearest to him, so he stays; the spawner that stands in for it does not count as his.
+    for (const row& each : {row{false, true}, row{true, false}}) {
+        begin_round(1);
+        const vec2 entrance = on_floor(-400);
+        // A kerb too high to step onto holds him just out of sight, with the player in plain view.
+        place("solid", {880, floor_y - 16}, {32, 16});
+        const zombie& held = add_plain(400, civilian);
+        place("zombie_spawn", entrance);
+        if (each.spot_open) place("spawn_spot", entrance);
+        run(first_check - 10);
+        ASSERT_GT(held.position.x, 880) << "he is still at the kerb";
+        EXPECT_EQ(frames_until([&] { return held.position.x < start.x; }, 20) < 20, each.moves);
+        if (each.moves) {
+            EXPECT_NEAR(held.position.x, entrance.x, 10);
+            EXPECT_LT(frames_until([&] { return held.visible; }, 300), 300) << "and is not put back on the way";
+        }
+    }
 }
 
 TEST_F(zombies, one_death_in_eight_leaves_a_power_up_and_more_with_luck) {

@@ -143,7 +143,7 @@ void bullet::hit(zombie_parent& victim) {
 
     spray_blood(game(), position, direction());
     if (match().performance) fling_droplet(game(), position, direction());
-    const bool took_head = victim.take_head_hit(position, direction());
+    const bool took_head = victim.take_head_hit(*this);
 
     if (shooter == shooter_kind::player) {
         if (took_head) ++one<player>().headshots;

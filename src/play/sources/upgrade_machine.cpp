@@ -17,14 +17,19 @@ bool can_be_upgraded(const handgun& hands) {
     return hands.weapon.id == weapon_id::chainsaw ? !hands.blades.saw_upgraded() : hands.weapon.id != weapon_id::bgv23;
 }
 
+/// Only the BGv33 becomes another gun; any other goes on with what it was doing, a reload too.
 void upgrade(handgun& hands) {
-    gun improved{hands.weapon.id, hands.weapon.has_upgraded_form()};
-    if (improved.id == weapon_id::chainsaw) hands.blades.upgrade_saw();
-    if (improved.id == weapon_id::bgv33) {
-        improved.id = weapon_id::bgv23;
-        hands.ammo.bul(improved.id) = first_bgv23_magazine;
+    switch (hands.weapon.id) {
+        case weapon_id::bgv33:
+            hands.ammo.bul(weapon_id::bgv23) = first_bgv23_magazine;
+            hands.replace_held_gun({weapon_id::bgv23});
+            break;
+        case weapon_id::chainsaw:
+            hands.blades.upgrade_saw();
+            hands.show_gun();
+            break;
+        default: hands.upgrade_held_gun(); break;
     }
-    hands.replace_held_gun(improved);
     hands.max_ammo();
 }
 

@@ -87,6 +87,11 @@ void handgun::replace_held_gun(gun replacement) {
     take_gun_from(usedslot == weapon_slot::second ? weapon_slot::second : weapon_slot::first);
 }
 
+void handgun::upgrade_held_gun() {
+    weapon.upgraded = true;
+    held_slot() = weapon;
+}
+
 void handgun::max_ammo() {
     ammo.refill_reserves();
     throws.refill_grenades();

@@ -31,6 +31,8 @@ public:
     void receive_loaded(weapon_id id, int reserve);
     /// Puts it into the gun slot in use, ready to fire.
     void replace_held_gun(gun replacement);
+    /// The gun in hand, and in its slot, takes its upgraded form without a pause in what it is doing.
+    void upgrade_held_gun();
     bool carries(weapon_id id) const { return slot1.id == id || slot2.id == id; }
 
     /// Fills every reserve and resets the grenades.

@@ -1,5 +1,6 @@
 #include "world/companions/companion_gun.h"
 
+#include "baked/guns.h"
 #include "baked/sounds.h"
 #include "play/effects/shell.h"
 #include "play/projectiles/bullet.h"
@@ -16,11 +17,14 @@ struct handling {
     bool ejects;
     double reload_speed;
     sound_id reload_sound{};
+    sprite_id reload_sprite{};  ///< Where the weapon table has none: the player's minigun never reloads.
+    bool fires = true;
 };
 
 // clang-format off
-constexpr std::array<handling, 11> handlings{{
+constexpr std::array<handling, 12> handlings{{
     // weapon, damage, shot speed, casing, reload speed and sound
+    {weapon_id::minigun,          0,   0,    false, 0.2, snd_reload2, spr_heavygun_reload, false},
     {weapon_id::pistol,           1,   0.7,  true,  0.5, snd_reload1},
     {weapon_id::uzi,              0.5, 2.1,  true,  0.5, snd_reload1},
     {weapon_id::shotgun,          2,   0.6,  false, 0.5},
@@ -39,11 +43,17 @@ const handling& handling_of(weapon_id id) { return row_in(handlings, id); }
 
 bool loads_shell_by_shell(weapon_id id) { return row_of(id).reload.style == reload_style::shell_by_shell; }
 
+sprite_id reload_sprite_of(weapon_id id) {
+    const sprite_id own = handling_of(id).reload_sprite;
+    return own ? own : row_of(id).reload.sprite;
+}
+
 }  // namespace
 
 companion_gun::companion_gun() {
     depth = depths::companion;
-    for (const handling& each : handlings) bul[each.id] = row_of(each.id).ammo.size;
+    // What it cannot fire comes empty: the older companion loads a minigun that it is given, and that is all.
+    for (const handling& each : handlings) bul[each.id] = each.fires ? row_of(each.id).ammo.size : 0;
     come_to_rest();
 }
 
@@ -73,7 +83,7 @@ void companion_gun::work_the_pump(double at_frame, sound_id sound) {
 }
 
 void companion_gun::ai_shoot() {
-    if (!canshoot || cur_w_bul() == 0) return;
+    if (!canshoot || cur_w_bul() == 0 || !handling_of(weapon).fires) return;
     const shot_rule& shot = row_of(weapon).shot;
     --bul[weapon];
     canshoot = false;
@@ -100,7 +110,7 @@ void companion_gun::fire_projectiles() {
 /// It cuts into the last shot's play, and goes on from the frame which that has reached.
 void companion_gun::start_reload() {
     const handling& rule = handling_of(weapon);
-    sprite = row_of(weapon).reload.sprite;
+    sprite = reload_sprite_of(weapon);
     frame_speed = rule.reload_speed;
     canshoot = false;
     if (rule.reload_sound) audio().play_unless_playing(rule.reload_sound);
@@ -120,7 +130,7 @@ bool companion_gun::load_rounds() {
 }
 
 void companion_gun::on_animation_end() {
-    const bool goes_on = sprite == row_of(weapon).reload.sprite && load_rounds();
+    const bool goes_on = sprite == reload_sprite_of(weapon) && load_rounds();
     if (!goes_on) come_to_rest();
 }
 

@@ -30,9 +30,10 @@ struct supply {
     int cost = 1;  ///< and what it takes from the reserve.
 };
 
-constexpr std::array<supply, 11> supplies{{
+constexpr std::array<supply, 12> supplies{{
     {weapon_id::pistol, 1, 20, 7},
     {weapon_id::uzi, 3, 2000, 30},
+    {weapon_id::minigun, {}, 2000, 300},
     {weapon_id::shotgun, 4, 500, 1},
     {weapon_id::rifle, 2, 2000, 7},
     {weapon_id::grenade_launcher, 8, 2000, 6},

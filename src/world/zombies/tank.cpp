@@ -69,8 +69,8 @@ void tank::make_room() {
 
 int tank::retarget_period() const { return game().count<ally_parent>() > 1 ? retarget_frames : 0; }
 
-bool tank::take_head_hit(vec2 at, double /*flying_toward*/) {
-    if (is_head_high(at)) lose_hp_to_head_hit();
+bool tank::take_head_hit(const instance& shot) {
+    if (is_head_high(shot.position)) lose_hp_to_head_hit();
     return false;
 }
 

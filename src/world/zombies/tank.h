@@ -13,7 +13,7 @@ public:
 
     bool is_boss() const override { return true; }
     bool burns_twice() const override { return true; }
-    bool take_head_hit(vec2 at, double flying_toward) override;
+    bool take_head_hit(const instance& shot) override;
 
 private:
     void on_create() override;

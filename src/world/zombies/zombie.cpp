@@ -195,20 +195,23 @@ void zombie::release_spit() {
     wear(*row_of(type).look);
 }
 
-bool zombie::hits_head(vec2 at, double flying_toward) const {
-    constexpr rect small_skull = rect::around({0, -16}, uniform(3));
-    constexpr double through = 20;
-    const head_zone zone = row_of(type).head;
-    if (zone != head_zone::pinpoint) return zone == head_zone::above_neck && is_head_high(at);
-    const vec2 onward = heading(flying_toward, through);
-    return crosses(at - onward, at + onward, small_skull.moved(position));
+bool zombie::hits_head(const instance& shot) const {
+    // A bullet must all but touch this point: so small a head is seldom hit.
+    constexpr vec2 skull{0, -16};
+    constexpr double graze = 1;
+    switch (row_of(type).head) {
+        case head_zone::above_neck: return is_head_high(shot.position);
+        case head_zone::pinpoint: return at_most(distance(shot.box(), position + skull), graze);
+        case head_zone::none: return false;
+    }
+    return false;
 }
 
-bool zombie::take_head_hit(vec2 at, double flying_toward) {
-    if (!hits_head(at, flying_toward)) return false;
+bool zombie::take_head_hit(const instance& shot) {
+    if (!hits_head(shot)) return false;
     lose_hp_to_head_hit();
     if (std::exchange(headless, true)) return false;
-    create<bloodyhead>({position.x, at.y}, look_->head, tint);
+    create<bloodyhead>({position.x, shot.position.y}, look_->head, tint);
     wear(*look_);
     return true;
 }

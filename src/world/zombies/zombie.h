@@ -14,7 +14,7 @@ public:
     explicit zombie(std::optional<zombie_type> wanted = std::nullopt) : wanted_(wanted) {}
 
     bool is_boss() const override { return type == zombie_type::doctor; }
-    bool take_head_hit(vec2 at, double flying_toward) override;
+    bool take_head_hit(const instance& shot) override;
     void take_leg_hit() override;
     /// Something has blown up: it measures its distance to the nearest blasts in the next frame.
     void notice_blast() { arm(blast_damage, 1); }
@@ -37,7 +37,7 @@ private:
 
     void dress();
     void wear(const zombie_look& look);
-    bool hits_head(vec2 at, double flying_toward) const;
+    bool hits_head(const instance& shot) const;
     void jump_at_target();
     void start_spitting();
     void release_spit();

@@ -135,11 +135,26 @@ void zombie_parent::relocate_if_lost() {
 }
 
 void zombie_parent::move_to_spawn_spot_near_player() {
-    const instance* spot = entrance_nearest(game(), one<player>().position);
+    const auto& hero = one<player>();
+    const instance* spot = entrance_nearest(game(), hero.position);
+    const bool on_its_way = is_closing_in_on(hero);
     if (in_view() || !spot) return;
     const bool outside = !in_room(game(), position);
-    const bool well_placed = spot == entrance_nearest(game(), position) || distance(box(), spot->position) <= near_spot;
-    if (outside || (!well_placed && !is_astray() && !view().contains(spot->position))) place_at(spot->position);
+    // The spawner that stands in for a map without live spots is everybody's nearest, so it is nobody's own.
+    const bool at_own_spot = spot == nearest<spawn_spot>();
+    const bool well_placed = at_own_spot || on_its_way || distance(box(), spot->position) <= near_spot;
+    if (outside || (!well_placed && !is_astray() && !view().contains(spot->position))) {
+        place_at(spot->position);
+        gap_at_last_check = distance_to(hero);
+    }
+}
+
+/// Since the last check. Without this, the last of a round, put on a spawner far out of sight, would be put back
+/// there at every check, before it could ever come into view.
+bool zombie_parent::is_closing_in_on(const instance& hero) {
+    const double gap = distance_to(hero);
+    const std::optional<double> before = std::exchange(gap_at_last_check, gap);
+    return before && gap < *before - stuck_radius;
 }
 
 bool zombie_parent::is_astray() const { return frames_unseen >= astray_after; }

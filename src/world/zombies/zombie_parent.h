@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/ally_parent.h"
 #include "world/zombies/zombie_types.h"
 
@@ -30,8 +32,8 @@ public:
     /// Every flame hurts it twice over.
     virtual bool burns_twice() const { return false; }
 
-    /// Applies the extra damage of a bullet that is flying through its head. True if that took the head off.
-    virtual bool take_head_hit(vec2 at, double flying_toward) = 0;
+    /// Applies the extra damage of a bullet that has met its head. True if that took the head off.
+    virtual bool take_head_hit(const instance& shot) = 0;
     virtual void take_leg_hit() {}
     /// Slows it, once and for good.
     void freeze();
@@ -109,13 +111,15 @@ protected:
 private:
     void pick_target();
     void relocate_if_lost();
+    bool is_closing_in_on(const instance& hero);
     void search();
     bool is_astray() const;
     void count_blast_kill();
     void count_early_blast_kill();
 
     handle<ally_parent> enemy;
-    int frames_unseen = 0;  ///< Of searching, since it last faced its target on the screen.
+    int frames_unseen = 0;                    ///< Of searching, since it last faced its target on the screen.
+    std::optional<double> gap_at_last_check;  ///< Between it and the player, at the last periodic relocation check.
     double approach_side = 1;
 };
 
