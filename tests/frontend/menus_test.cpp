@@ -216,7 +216,7 @@ TEST_F(menus, the_record_shows_the_profile_and_scrolls_within_bounds) {
     EXPECT_TRUE(shows("2011"));
     drag({100, 300}, {0, -280}, 12);
     EXPECT_EQ(height_of("Name: "), 30);
-    EXPECT_FALSE(shows("2011"));
+    EXPECT_TRUE(shows("2011"));  // Only the pad's focus fades the day's mission.
 
     store("rank", "hits", 9);
     open(room_game_settings);
