@@ -223,6 +223,23 @@ TEST_F(menus, the_record_shows_the_profile_and_scrolls_within_bounds) {
     EXPECT_EQ(stored("rank", "hits"), "3");
 }
 
+TEST_F(menus, accuracy_is_0_without_hits_on_both_screens_that_show_it) {
+    struct record {
+        int shots;
+        int hits;
+        std::string_view shown;
+    };
+    for (const record& each : {record{3, 0, "0"}, {0, 0, "0"}, {0, 2, "0"}, {3, 2, "95"}}) {
+        store("rank", "shots", each.shots);
+        store("rank", "hits", each.hits);
+        boot();
+        visit(room_rank);
+        EXPECT_EQ(texts().at(4), each.shown) << each.shots << " shots, " << each.hits << " hits";
+        open(room_game_settings);
+        EXPECT_THAT(texts(), Contains("Accuracy: " + std::string(each.shown) + "%"));
+    }
+}
+
 TEST_F(menus, a_mission_lasts_its_day_and_is_not_shown_once_it_is_accomplished) {
     const auto look = [&] {
         open(room_game_settings);
