@@ -7,9 +7,6 @@
 /// The two ways in which the game makes a text stand out from what is behind it.
 namespace gravewick {
 
-/// For whole pages of text, which in pure red swim against the night.
-inline constexpr engine::colour page_red{255, 112, 96};
-
 /// Over a black copy that lies lower, by 2 pixels unless the style says otherwise.
 inline void text_shadowed(engine::canvas& canvas, std::string_view text, engine::vec2 at, engine::text_style style) {
     if (style.shadow == engine::vec2{}) style.shadow = {0, 2};

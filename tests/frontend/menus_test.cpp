@@ -1,3 +1,4 @@
+#include "baked/fonts.h"
 #include "baked/map_cards.h"
 #include "baked/rooms.h"
 #include "baked/sounds.h"
@@ -431,6 +432,22 @@ TEST_F(menus, help_names_the_controls_of_its_platform_and_scrolls_by_stick) {
     flick({0, 0.4});
     flick({0, 1});
     EXPECT_EQ(one<help>().position.y, -10);
+}
+
+TEST_F(menus, help_and_credits_are_written_in_red_over_black) {
+    for (const room_id room : {room_help, room_credits}) {
+        open(room);
+        int pages = 0;
+        for (const draw_command& command : application().picture().commands()) {
+            const auto* drawn = std::get_if<text_command>(&command);
+            if (!drawn || drawn->style.font != font2) continue;
+            ++pages;
+            EXPECT_EQ(drawn->style.ink, colours::red) << room->name;
+            EXPECT_EQ(drawn->style.edge, colours::black) << room->name;
+            EXPECT_GT(drawn->style.shadow.y, 0) << room->name;
+        }
+        EXPECT_GT(pages, 0) << room->name;
+    }
 }
 
 TEST_F(menus, the_credits_roll_until_a_press_that_is_not_too_early) {
