@@ -1,5 +1,6 @@
 #include "baked/online.h"
 
+#include "baked/fonts.h"
 #include "baked/rooms.h"
 #include "baked/sounds.h"
 #include "frontend/online/Facebook_Init.h"
@@ -30,8 +31,20 @@ TEST(score_protocol, a_reply_loses_its_last_character_and_splits_at_commas) {
     EXPECT_THAT(reply_fields("a,12"), ElementsAre("a", "1"));
     EXPECT_THAT(reply_fields(","), ElementsAre(""));
     EXPECT_THAT(reply_fields(""), ElementsAre(""));
-    EXPECT_EQ(display_line("a\nb"), "a b");
-    EXPECT_LT(display_line(std::string(60'000, 'x')).size(), 1000U);
+}
+
+TEST(score_protocol, a_server_text_is_one_clean_line_that_its_window_holds) {
+    constexpr text_window narrow{45, font0};  // Twelve letters of 11-pixel type, squeezed to a third of an em.
+    EXPECT_EQ(server_text("a\nb\x7f\x1b[2Jc\u0085d\t", narrow), "ab[2Jcd");
+    EXPECT_EQ(server_text("1#2", narrow), "1\uff032");
+    EXPECT_EQ(server_text(std::string(60'000, 'x'), narrow), std::string(12, 'x'));
+    EXPECT_EQ(server_text("\xc3\xb6\xff\xc3", narrow), "\u00f6\ufffd\ufffd");
+    EXPECT_EQ(server_text("\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480\u0434", narrow),
+              "\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480");
+
+    const std::array<text_window, 2> row{{{185, font_menu}, {50, font_menu}}};
+    EXPECT_THAT(server_texts("Bo\r\nb,12,Ann,1234567890123456789,", row),
+                ElementsAre("Bob", "12", "Ann", "12345678901"));
 }
 
 TEST(score_protocol, versions_compare_number_by_number) {
@@ -217,6 +230,21 @@ TEST_F(online, each_edition_has_its_own_news_and_none_is_asked_for_offline) {
     settle();
     EXPECT_THAT(server.urls, ElementsAre(EndsWith("vok_information_pellox"), EndsWith("vok_information_ostra")));
     EXPECT_FALSE(shows("news"));
+}
+
+TEST_F(online, the_server_has_each_text_drawn_as_one_clean_line_that_fits_its_window) {
+    boot();
+    settle();
+    reply("Hello\nthere#friend,");
+    EXPECT_THAT(texts(), Contains("Hellothere\uff03friend"));
+    reply("1.3,More\r\ngore#now" + std::string(500, '!') + ",");
+    const std::string notice = "New update available! (1.3)#It is highly recommended to update Gravewick!#";
+    EXPECT_THAT(texts(), Contains(notice + "Moregore\uff03now" + std::string(69, '!')));
+
+    open_table();
+    reply("\x1b[31mAnn\x7f," + std::string(40, '9') + ",");
+    EXPECT_THAT(texts(), Contains("[31mAnn"));
+    EXPECT_THAT(texts(), Contains(std::string(11, '9')));
 }
 
 TEST_F(online, a_newer_version_opens_the_notice_except_on_ios) {
