@@ -2,6 +2,7 @@
 
 #include "baked/fonts.h"
 #include "baked/rooms.h"
+#include "baked/social.h"
 #include "baked/sounds.h"
 #include "frontend/online/Facebook_Init.h"
 #include "frontend/online/highscores.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
@@ -263,7 +265,13 @@ TEST_F(online, a_newer_version_opens_the_notice_except_on_ios) {
     EXPECT_FALSE(announces("1.3,More gore,"));
 }
 
-using social_room = menu_test;
+class social_room : public menu_test {
+protected:
+    social_room() {
+        config.social_network = true;
+        config.social_page_url = "https://hollowbeam.test/";
+    }
+};
 
 TEST_F(social_room, the_login_is_retried_until_it_is_refused) {
     visit(room_facebook);
@@ -299,6 +307,32 @@ TEST_F(social_room, each_reward_is_paid_once_in_a_profile) {
     EXPECT_EQ(stored("rank", "points"), std::to_string(before + 3));
     EXPECT_THAT(device.urls, ElementsAre(config.social_page_url));
     EXPECT_THAT(social.posts, ElementsAre(Contains(Pair("name", "Gravewick"))));
+}
+
+TEST_F(social_room, without_its_settings_no_button_but_back_does_anything) {
+    social.current_status = "AUTHORISED";
+    config.social_network = false;
+    boot(platform_kind::touch);
+    const int before = profile().vok_points;
+    open(room_facebook);
+    for (const vec2 place : {one<advertiseus_facebook>().position, one<likeus_facebook>().position,
+                             one<logout_facebook>().position}) {
+        click(place);
+    }
+    EXPECT_TRUE(game().online.Auth);
+    EXPECT_THAT(social.posts, IsEmpty());
+    EXPECT_THAT(drawn(spr_social_like), ElementsAre(Field(&sprite_command::style, Field(&sprite_style::tint, colours::grey))));
+
+    config.social_network = true;
+    config.social_page_url.clear();
+    boot();
+    open(room_facebook);
+    click(one<likeus_facebook>().position);
+    EXPECT_EQ(profile().vok_points, before);
+    EXPECT_THAT(device.urls, IsEmpty());
+    EXPECT_EQ(times_heard(snd_buy), 0);
+    click(one<back_facebook>().position);
+    EXPECT_TRUE(in(room_main_menu));
 }
 
 TEST_F(social_room, after_logging_out_nothing_is_posted) {
