@@ -41,8 +41,8 @@ TEST(score_protocol, a_server_text_is_one_clean_line_that_its_window_holds) {
     EXPECT_EQ(server_text("1#2", narrow), "1\uff032");
     EXPECT_EQ(server_text(std::string(60'000, 'x'), narrow), std::string(12, 'x'));
     EXPECT_EQ(server_text("\xc3\xb6\xff\xc3", narrow), "\u00f6\ufffd\ufffd");
-    EXPECT_EQ(server_text("\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480\u0434", narrow),
-              "\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480\u0434\u0436\u20ac\U0001f480");
+    const std::string wide = "\u0434\u20ac\U0001f480\u0436";  // Letters of two, three and four bytes.
+    EXPECT_EQ(server_text(wide + wide + wide + wide, narrow), wide + wide + wide);
 
     const std::array<text_window, 2> row{{{185, font_menu}, {50, font_menu}}};
     EXPECT_THAT(server_texts("Bo\r\nb,12,Ann,1234567890123456789,", row),
@@ -315,13 +315,14 @@ TEST_F(social_room, without_its_settings_no_button_but_back_does_anything) {
     boot(platform_kind::touch);
     const int before = profile().vok_points;
     open(room_facebook);
-    for (const vec2 place : {one<advertiseus_facebook>().position, one<likeus_facebook>().position,
-                             one<logout_facebook>().position}) {
+    for (const vec2 place :
+         {one<advertiseus_facebook>().position, one<likeus_facebook>().position, one<logout_facebook>().position}) {
         click(place);
     }
     EXPECT_TRUE(game().online.Auth);
     EXPECT_THAT(social.posts, IsEmpty());
-    EXPECT_THAT(drawn(spr_social_like), ElementsAre(Field(&sprite_command::style, Field(&sprite_style::tint, colours::grey))));
+    EXPECT_THAT(drawn(spr_social_like),
+                ElementsAre(Field(&sprite_command::style, Field(&sprite_style::tint, colours::grey))));
 
     config.social_network = true;
     config.social_page_url.clear();
