@@ -60,7 +60,7 @@ void describe_social(CLI::App& app, settings& chosen) {
     app.option_defaults()->group("Social network");
     add_url(app, "--social-url", chosen.social.base_url, "The service; without one every login is denied");
     app.add_option("--social-app-id", chosen.social.app_id, "The game's name at that service");
-    add_url(app, "--social-page-url", chosen.game.social_page_url, "The studio's page");
+    add_url(app, "--social-page-url", chosen.game.social_page_url, "The studio's page, which LIKE US opens");
     add_url(app, "--feed-picture-url", chosen.game.feed_picture_url, "The picture of a post");
     add_url(app, "--feed-link-url", chosen.game.feed_link_url, "Where a post leads");
     app.add_option("--feed-caption", chosen.game.feed_caption, "The caption of a post");
@@ -86,6 +86,7 @@ std::optional<settings> read_settings(int argc, const char* const* argv) {
         app.exit(request);
         return std::nullopt;
     }
+    chosen.game.social_network = !chosen.social.base_url.empty() && !chosen.social.app_id.empty();
     return chosen;
 }
 

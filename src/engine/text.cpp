@@ -85,6 +85,21 @@ std::u32string decode_utf8(std::string_view text) {
     return characters;
 }
 
+std::string encode_utf8(std::u32string_view characters) {
+    constexpr std::array<char32_t, 3> beyond{0x80, 0x800, 0x10000};  ///< The first character that needs another byte.
+    constexpr std::array<unsigned, 4> lead_marks{0x00, 0xc0, 0xe0, 0xf0};
+    std::string text;
+    for (const char32_t character : characters) {
+        const auto followers =
+            static_cast<int>(std::ranges::count_if(beyond, [&](char32_t at) { return character >= at; }));
+        text += static_cast<char>(lead_marks.at(followers) | character >> (bits_per_follower * followers));
+        for (int follower = followers - 1; follower >= 0; --follower) {
+            text += static_cast<char>(0x80U | ((character >> (bits_per_follower * follower)) & 0x3fU));
+        }
+    }
+    return text;
+}
+
 std::string percent_encoded(std::string_view text) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string encoded;

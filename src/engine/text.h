@@ -21,6 +21,9 @@ void drop_last_character(std::string& text);
 /// Whatever is not well formed comes out as the replacement character.
 std::u32string decode_utf8(std::string_view text);
 
+/// The inverse of `decode_utf8`, for characters that it can give.
+std::string encode_utf8(std::u32string_view characters);
+
 /// Safe as a key or a value in a URL's query, or in a form.
 std::string percent_encoded(std::string_view text);
 

@@ -15,10 +15,13 @@ struct configuration {
     std::string server_base_url{};
     std::string game_id{};
 
-    std::string feed_picture_url = "https://example.com/gravewick/icon.png";
-    std::string feed_link_url = "https://example.com/gravewick";
-    std::string feed_caption = "example.com";
-    std::string social_page_url = "https://example.com/hollowbeam";
+    /// The social network's service and the game's name there are both given. Until they are, the social buttons do
+    /// nothing: the reward for liking us is for a page of ours, and nothing is posted that points elsewhere.
+    bool social_network = false;
+    std::string feed_picture_url{};
+    std::string feed_link_url{};
+    std::string feed_caption{};
+    std::string social_page_url{};  ///< LIKE US opens it, and does nothing without it.
 };
 
 }  // namespace gravewick

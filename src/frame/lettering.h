@@ -4,11 +4,14 @@
 
 #include "engine/canvas.h"
 
-/// The two ways in which the game makes a text stand out from what is behind it.
+/// The two ways in which the game makes a text stand out from what is behind it, and the room a line has.
 namespace gravewick {
 
-/// For whole pages of text, which in pure red swim against the night.
-inline constexpr engine::colour page_red{255, 112, 96};
+/// Where a line of text is drawn: as wide as this, before any scaling, in this font. A wider line is squeezed.
+struct text_window {
+    double width;
+    engine::font_id font;
+};
 
 /// Over a black copy that lies lower, by 2 pixels unless the style says otherwise.
 inline void text_shadowed(engine::canvas& canvas, std::string_view text, engine::vec2 at, engine::text_style style) {

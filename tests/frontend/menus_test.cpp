@@ -1,3 +1,4 @@
+#include "baked/fonts.h"
 #include "baked/map_cards.h"
 #include "baked/rooms.h"
 #include "baked/sounds.h"
@@ -216,11 +217,28 @@ TEST_F(menus, the_record_shows_the_profile_and_scrolls_within_bounds) {
     EXPECT_TRUE(shows("2011"));
     drag({100, 300}, {0, -280}, 12);
     EXPECT_EQ(height_of("Name: "), 30);
-    EXPECT_FALSE(shows("2011"));
+    EXPECT_TRUE(shows("2011"));  // Only the pad's focus fades the day's mission.
 
     store("rank", "hits", 9);
     open(room_game_settings);
     EXPECT_EQ(stored("rank", "hits"), "3");
+}
+
+TEST_F(menus, accuracy_is_0_without_hits_on_both_screens_that_show_it) {
+    struct record {
+        int shots;
+        int hits;
+        std::string_view shown;
+    };
+    for (const record& each : {record{3, 0, "0"}, {0, 0, "0"}, {0, 2, "0"}, {3, 2, "95"}}) {
+        store("rank", "shots", each.shots);
+        store("rank", "hits", each.hits);
+        boot();
+        visit(room_rank);
+        EXPECT_EQ(texts().at(4), each.shown) << each.shots << " shots, " << each.hits << " hits";
+        open(room_game_settings);
+        EXPECT_THAT(texts(), Contains("Accuracy: " + std::string(each.shown) + "%"));
+    }
 }
 
 TEST_F(menus, a_mission_lasts_its_day_and_is_not_shown_once_it_is_accomplished) {
@@ -414,6 +432,22 @@ TEST_F(menus, help_names_the_controls_of_its_platform_and_scrolls_by_stick) {
     flick({0, 0.4});
     flick({0, 1});
     EXPECT_EQ(one<help>().position.y, -10);
+}
+
+TEST_F(menus, help_and_credits_are_written_in_red_over_black) {
+    for (const room_id room : {room_help, room_credits}) {
+        open(room);
+        int pages = 0;
+        for (const draw_command& command : application().picture().commands()) {
+            const auto* drawn = std::get_if<text_command>(&command);
+            if (!drawn || drawn->style.font != font2) continue;
+            ++pages;
+            EXPECT_EQ(drawn->style.ink, colours::red) << room->name;
+            EXPECT_EQ(drawn->style.edge, colours::black) << room->name;
+            EXPECT_GT(drawn->style.shadow.y, 0) << room->name;
+        }
+        EXPECT_GT(pages, 0) << room->name;
+    }
 }
 
 TEST_F(menus, the_credits_roll_until_a_press_that_is_not_too_early) {

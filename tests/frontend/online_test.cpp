@@ -1,6 +1,8 @@
 #include "baked/online.h"
 
+#include "baked/fonts.h"
 #include "baked/rooms.h"
+#include "baked/social.h"
 #include "baked/sounds.h"
 #include "frontend/online/Facebook_Init.h"
 #include "frontend/online/highscores.h"
@@ -13,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
@@ -30,8 +33,20 @@ TEST(score_protocol, a_reply_loses_its_last_character_and_splits_at_commas) {
     EXPECT_THAT(reply_fields("a,12"), ElementsAre("a", "1"));
     EXPECT_THAT(reply_fields(","), ElementsAre(""));
     EXPECT_THAT(reply_fields(""), ElementsAre(""));
-    EXPECT_EQ(display_line("a\nb"), "a b");
-    EXPECT_LT(display_line(std::string(60'000, 'x')).size(), 1000U);
+}
+
+TEST(score_protocol, a_server_text_is_one_clean_line_that_its_window_holds) {
+    constexpr text_window narrow{45, font0};  // Twelve letters of 11-pixel type, squeezed to a third of an em.
+    EXPECT_EQ(server_text("a\nb\x7f\x1b[2Jc\u0085d\t", narrow), "ab[2Jcd");
+    EXPECT_EQ(server_text("1#2", narrow), "1\uff032");
+    EXPECT_EQ(server_text(std::string(60'000, 'x'), narrow), std::string(12, 'x'));
+    EXPECT_EQ(server_text("\xc3\xb6\xff\xc3", narrow), "\u00f6\ufffd\ufffd");
+    const std::string wide = "\u0434\u20ac\U0001f480\u0436";  // Letters of two, three and four bytes.
+    EXPECT_EQ(server_text(wide + wide + wide + wide, narrow), wide + wide + wide);
+
+    const std::array<text_window, 2> row{{{185, font_menu}, {50, font_menu}}};
+    EXPECT_THAT(server_texts("Bo\r\nb,12,Ann,1234567890123456789,", row),
+                ElementsAre("Bob", "12", "Ann", "12345678901"));
 }
 
 TEST(score_protocol, versions_compare_number_by_number) {
@@ -219,6 +234,21 @@ TEST_F(online, each_edition_has_its_own_news_and_none_is_asked_for_offline) {
     EXPECT_FALSE(shows("news"));
 }
 
+TEST_F(online, the_server_has_each_text_drawn_as_one_clean_line_that_fits_its_window) {
+    boot();
+    settle();
+    reply("Hello\nthere#friend,");
+    EXPECT_THAT(texts(), Contains("Hellothere\uff03friend"));
+    reply("1.3,More\r\ngore#now" + std::string(500, '!') + ",");
+    const std::string notice = "New update available! (1.3)#It is highly recommended to update Gravewick!#";
+    EXPECT_THAT(texts(), Contains(notice + "Moregore\uff03now" + std::string(69, '!')));
+
+    open_table();
+    reply("\x1b[31mAnn\x7f," + std::string(40, '9') + ",");
+    EXPECT_THAT(texts(), Contains("[31mAnn"));
+    EXPECT_THAT(texts(), Contains(std::string(11, '9')));
+}
+
 TEST_F(online, a_newer_version_opens_the_notice_except_on_ios) {
     const auto announces = [this](const char* record) {
         boot();
@@ -235,7 +265,13 @@ TEST_F(online, a_newer_version_opens_the_notice_except_on_ios) {
     EXPECT_FALSE(announces("1.3,More gore,"));
 }
 
-using social_room = menu_test;
+class social_room : public menu_test {
+protected:
+    social_room() {
+        config.social_network = true;
+        config.social_page_url = "https://hollowbeam.test/";
+    }
+};
 
 TEST_F(social_room, the_login_is_retried_until_it_is_refused) {
     visit(room_facebook);
@@ -271,6 +307,33 @@ TEST_F(social_room, each_reward_is_paid_once_in_a_profile) {
     EXPECT_EQ(stored("rank", "points"), std::to_string(before + 3));
     EXPECT_THAT(device.urls, ElementsAre(config.social_page_url));
     EXPECT_THAT(social.posts, ElementsAre(Contains(Pair("name", "Gravewick"))));
+}
+
+TEST_F(social_room, without_its_settings_no_button_but_back_does_anything) {
+    social.current_status = "AUTHORISED";
+    config.social_network = false;
+    boot(platform_kind::touch);
+    const int before = profile().vok_points;
+    open(room_facebook);
+    for (const vec2 place :
+         {one<advertiseus_facebook>().position, one<likeus_facebook>().position, one<logout_facebook>().position}) {
+        click(place);
+    }
+    EXPECT_TRUE(game().online.Auth);
+    EXPECT_THAT(social.posts, IsEmpty());
+    EXPECT_THAT(drawn(spr_social_like),
+                ElementsAre(Field(&sprite_command::style, Field(&sprite_style::tint, colours::grey))));
+
+    config.social_network = true;
+    config.social_page_url.clear();
+    boot();
+    open(room_facebook);
+    click(one<likeus_facebook>().position);
+    EXPECT_EQ(profile().vok_points, before);
+    EXPECT_THAT(device.urls, IsEmpty());
+    EXPECT_EQ(times_heard(snd_buy), 0);
+    click(one<back_facebook>().position);
+    EXPECT_TRUE(in(room_main_menu));
 }
 
 TEST_F(social_room, after_logging_out_nothing_is_posted) {

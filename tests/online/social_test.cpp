@@ -19,7 +19,11 @@ constexpr std::string_view token = "t0ken-42";
 /// The game and the real social client, against a stand-in for the service on loopback.
 class social_over_http : public menu_test {
 protected:
-    social_over_http() { social_network = &client; }
+    social_over_http() {
+        social_network = &client;
+        config.social_network = true;
+        config.social_page_url = "https://hollowbeam.test/";
+    }
 
     /// Frames take no time here, so each gives the service a moment to answer.
     bool logged_in() {

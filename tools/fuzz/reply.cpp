@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "engine/text.h"
+#include "frame/dialogs/dialogs.h"
 #include "frame/maps.h"
 #include "frontend/menus/menu_rules.h"
 #include "frontend/online/highscores.h"
@@ -33,10 +35,14 @@ private:
 void check_fields(std::string_view bytes) {
     const std::vector<std::string> fields = reply_fields(std::string(bytes));
     require(!fields.empty(), "a reply has a field");
-    for (const std::string& each : fields) {
-        const auto breaks_the_line = [](unsigned char byte) { return byte < ' ' || byte == '#'; };
-        require(std::ranges::none_of(display_line(each), breaks_the_line), "a field is shown as one line");
-        require(!is_newer_version(each, each), "no version is newer than itself");
+    for (const std::string& each : fields) require(!is_newer_version(each, each), "no version is newer than itself");
+
+    const auto breaks_the_line = [](char32_t letter) { return letter < U' ' || letter == U'#' || letter == U'\x85'; };
+    for (const std::string& each : server_texts(std::string(bytes), std::span(&dialog_line, 1))) {
+        const std::u32string letters = engine::decode_utf8(each);
+        require(std::ranges::none_of(letters, breaks_the_line), "a field is shown as one line");
+        require(engine::encode_utf8(letters) == each, "a field is well-formed text");
+        require(letters.size() <= 100, "a field fits its window");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "baked/sounds.h"
 #include "engine/text.h"
 #include "frame/devices/pad_glyph.h"
+#include "frame/dialogs/dialogs.h"
 #include "frame/feedback.h"
 #include "frame/lettering.h"
 
@@ -33,7 +34,6 @@ constexpr std::array<dialog_button, 3> button_stack{{
 }};
 
 constexpr vec2 text_place{-180, -56};
-constexpr double text_width = 360;
 constexpr double text_scale = 1.2;  ///< Six lines still end above the lone button.
 constexpr double typed_width = 190;
 constexpr rect fewer_zone{-70, -8, -40, 18};
@@ -173,7 +173,7 @@ void HUD_message::draw(canvas& canvas) {
     canvas.cover_view(colours::black, dimming);
     canvas.sprite(request_->picture ? request_->picture : spr_dialog_panel, 0, view().centre());
     text_shadowed(canvas, request_->message_string, view().centre() + text_place,
-                  {.font = font0, .scale = uniform(text_scale), .max_width = text_width / text_scale});
+                  {.font = dialog_line.font, .scale = uniform(text_scale), .max_width = dialog_line.width});
     draw_field(canvas);
     if (!request_->picture) draw_buttons(canvas);
 }

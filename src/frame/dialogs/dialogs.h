@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "baked/fonts.h"
 #include "frame/game.h"
+#include "frame/lettering.h"
 
 /// Every question goes through one modal window, and is polled: keep a flag of your own, call the opener once a frame
 /// while it is set, and clear it when an answer comes back.
@@ -14,6 +16,9 @@
 /// that opened it ever answer it. An opener of another kind waits for a dialog that is still being polled, and
 /// otherwise takes the window over.
 namespace gravewick {
+
+/// Each line of a dialog's text.
+inline constexpr text_window dialog_line{300, font0};
 
 /// One button. A single call is enough: the window then polls itself. A picture takes the place of panel and button.
 dialog_answer dialog_message(game& game, std::string_view text, sprite_id picture = {});

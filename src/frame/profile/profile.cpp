@@ -188,10 +188,14 @@ int skill_level(game& game, skill_id skill) {
     return game.data().whole("rank", numbered("skill", code_of(skill)), 0, {0, far_beyond_any_shop});
 }
 
-double marksmanship::accuracy_() const { return std::max(0.0, 100 - (static_cast<double>(shots) / hits * 10 - 10)); }
+double marksmanship::accuracy_() const {
+    if (hits == 0) return 0;
+    return std::max(0.0, 100 - (static_cast<double>(shots) / hits * 10 - 10));
+}
 
 marksmanship stored_marksmanship(game& game) {
-    return {game.data().whole("rank", "shots", 1, {.low = 1}), game.data().whole("rank", "hits", 1, {.low = 1})};
+    const marksmanship fresh;
+    return {game.data().whole("rank", "shots", fresh.shots), game.data().whole("rank", "hits", fresh.hits)};
 }
 
 void store_marksmanship(game& game, const marksmanship& counts) {

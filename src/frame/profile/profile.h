@@ -38,7 +38,8 @@ int skill_level(game& game, skill_id skill);
 
 /// Lifetime shots and hits of the player.
 struct marksmanship {
-    /// The hit rate as it is shown: 100 for a hit with every shot, 10 less for each further shot per hit.
+    /// The hit rate as it is shown: 100 for a hit with every shot, 10 less for each further shot per hit, and 0
+    /// without a hit.
     double accuracy_() const;
 
     int shots = 1;

@@ -73,7 +73,7 @@ void credits_screen::on_input() {
 void credits_screen::draw(canvas& canvas) {
     canvas.sprite(spr_hollowbeam, 0, position);
     canvas.text(credits, position + lift,
-                {.font = font2, .ink = page_red, .shadow = vec2{} - lift, .scale = uniform(text_scale)});
+                {.font = font2, .ink = colours::red, .shadow = vec2{} - lift, .scale = uniform(text_scale)});
     --position.y;
 }
 

@@ -18,7 +18,7 @@ constexpr double hold_step = 0.25;
 constexpr double header_scroll = 40;
 constexpr double walk_speed = 0.45;
 
-constexpr text_style print{.font = font2, .ink = page_red, .scale = uniform(1.3), .line_height = 18.5};
+constexpr text_style print{.font = font2, .ink = colours::red, .scale = uniform(1.3), .line_height = 18.5};
 
 constexpr std::array<double, 5> headlines{920, 2045, 2560, 3085, 3270};
 

@@ -66,8 +66,6 @@ void menu_button_creator::on_timer(int /*slot*/) {
 void menu_button_creator::on_input() {
     if (!sheet) return;
     sheet->drag(pointer(), paused());
-    // The note lies over the record, which could otherwise never be read on a day with a mission.
-    if (auto* note = first<mode_info>(); note && sheet->dragged()) note->fade = false;
 }
 
 void menu_button_creator::draw(canvas& canvas) {

@@ -16,7 +16,6 @@ public:
     player_sheet(game& game, const marksmanship& counts);
 
     void drag(const pointer_state& finger, bool paused);
-    bool dragged() const { return scroll; }
 
     void draw(canvas& canvas) const;
 

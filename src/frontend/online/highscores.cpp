@@ -1,5 +1,6 @@
 #include "frontend/online/highscores.h"
 
+#include <array>
 #include <cmath>
 
 #include "baked/fonts.h"
@@ -25,8 +26,7 @@ constexpr double row_pitch = 20;
 constexpr double rank_column = -15;
 constexpr double name_column = 15;
 constexpr double score_column = 210;
-constexpr double name_width = 185;
-constexpr double score_width = 50;
+constexpr std::array<text_window, 2> row_columns{{{185, font_menu}, {50, font_menu}}};  ///< Name, then score.
 
 // In the view.
 constexpr vec2 title_place{view_centre.x, 15};
@@ -63,17 +63,17 @@ bool missed_the_table(const online_state& online) {
 /// The player's own line is green, on a pale strip that sets it off from the stone.
 void draw_row(canvas& canvas, vec2 place, std::string_view rank, const score_row& row, bool own) {
     if (own) canvas.sprite(spr_score_own_row, 0, place);
-    const auto print = [&](std::string_view text, double column, double width) {
+    const auto print = [&](std::string_view text, double column, const text_window& window) {
         if (text.empty()) return;
-        canvas.text(display_line(text), place + vec2{column, 0},
-                    {.font = font_menu,
+        canvas.text(text, place + vec2{column, 0},
+                    {.font = window.font,
                      .ink = own ? colours::green : colours::white,
                      .shadow = own ? vec2{} : vec2{0, 1},
-                     .max_width = width});
+                     .max_width = window.width});
     };
-    print(rank, rank_column, name_column - rank_column);
-    print(row.name, name_column, name_width);
-    print(row.score, score_column, score_width);
+    print(rank, rank_column, {name_column - rank_column, font_menu});
+    print(row.name, name_column, row_columns[0]);
+    print(row.score, score_column, row_columns[1]);
 }
 
 void draw_notice(canvas& canvas, std::string_view text, vec2 place, colour ink = colours::white, double alpha = 1) {
@@ -116,12 +116,12 @@ void highscores::on_input() {
 
 void highscores::on_reply(const http_reply& reply) {
     online_state& online = game().online;
-    if (auto table = get_request.take(reply)) {
+    if (auto table = get_request.take(reply, row_columns)) {
         online.leaderboard = std::move(*table);
         drawthis = true;
     }
     // The server may have cut or cleaned the name, and it is the stored one that the table will hold.
-    if (const auto stored = post_request.take(reply); stored && field(*stored, 1) == online.nimi_time) {
+    if (const auto stored = post_request.take(reply, row_columns); stored && field(*stored, 1) == online.nimi_time) {
         online.nimi = stored->front();
     }
 }
@@ -185,7 +185,7 @@ void highscores::draw_table(canvas& canvas) const {
         draw_row(canvas, place_of(index), std::to_string(index + 1) + ": ", row_of(online, index), index == own);
     }
     if (over_match() && missed_the_table(online)) {
-        draw_row(canvas, place_of(rows), {}, {"YOU: " + online.nimi, online.nimi_time}, true);
+        draw_row(canvas, place_of(rows), {}, {"YOU: " + verbatim(online.nimi), online.nimi_time}, true);
     }
 }
 

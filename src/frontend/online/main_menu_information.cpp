@@ -23,7 +23,7 @@ std::string_view news_table(const game& game) {
 std::string headline(const std::vector<std::string>& game_info) {
     const std::string_view news = field(game_info, 0);
     if (!game_info.empty() && news.empty()) return "news not available";
-    return count_characters(news) < shortest_news ? "fetching news..." : display_line(news);
+    return count_characters(news) < shortest_news ? "fetching news..." : std::string(news);
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void main_menu_information::on_create() {
 void main_menu_information::on_timer(int /*slot*/) { get_request = server_get(game(), news_table(game())); }
 
 void main_menu_information::on_reply(const http_reply& reply) {
-    auto news = get_request.take(reply);
+    const text_window strip = window();
+    auto news = get_request.take(reply, std::span(&strip, 1));
     if (!news) return;
     game().online.game_info = std::move(*news);
     if (auto* checker = first<version_checker>()) checker->check();
@@ -49,7 +50,10 @@ void main_menu_information::step() {
 void main_menu_information::draw(canvas& canvas) {
     if (shown.empty()) return;
     canvas.rectangle({0, position.y - strip_margin, view_size.x, view_size.y}, colours::black, strip_alpha);
-    text_shadowed(canvas, shown, position, {.font = font0, .ink = news_ink, .max_width = view_size.x - 2 * position.x});
+    const text_window strip = window();
+    text_shadowed(canvas, shown, position, {.font = strip.font, .ink = news_ink, .max_width = strip.width});
 }
+
+text_window main_menu_information::window() const { return {view_size.x - 2 * position.x, font0}; }
 
 }  // namespace gravewick

@@ -20,6 +20,8 @@ private:
     void on_reply(const http_reply& reply) override;
     void step() override;
     void draw(canvas& canvas) override;
+    /// As wide as the view, less the margin of its place on either side.
+    text_window window() const;
 
     server_request get_request;
     std::string shown;

@@ -4,10 +4,11 @@
 
 namespace gravewick {
 
-std::optional<std::vector<std::string>> server_request::take(const http_reply& reply) {
+std::optional<std::vector<std::string>> server_request::take(const http_reply& reply,
+                                                             std::span<const text_window> columns) {
     if (awaited_ != reply.request) return std::nullopt;
     awaited_.reset();
-    return reply_fields(reply.text);
+    return server_texts(reply.text, columns);
 }
 
 server_request server_get(game& game, std::string_view table) {

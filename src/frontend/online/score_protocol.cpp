@@ -10,7 +10,8 @@ namespace gravewick {
 namespace {
 
 constexpr std::string_view server_path = "/deebee/db.php";
-constexpr std::size_t longest_line = 200;  ///< In bytes.
+/// A letter squeezed narrower than this, in ems, can no longer be read; an even one is about half an em wide.
+constexpr double narrowest_letter = 1.0 / 3;
 
 std::string score_query(const configuration& config, std::string_view request, std::string_view table) {
     const std::string& base = config.server_base_url;
@@ -29,6 +30,13 @@ std::vector<std::string> split(std::string_view text, char separator) {
         }
     }
     return pieces;
+}
+
+/// The C0 and C1 controls and delete: none has a picture, and some would break the line.
+bool is_control(char32_t character) { return character < U' ' || (character >= U'\x7f' && character <= U'\x9f'); }
+
+std::size_t letters_held(const text_window& window) {
+    return static_cast<std::size_t>(window.width / (narrowest_letter * window.font->size));
 }
 
 /// Without trailing zeros, so that 1.3 and 1.3.0 are the same.
@@ -64,12 +72,19 @@ std::string_view field(std::span<const std::string> fields, std::size_t index) {
     return index < fields.size() ? fields[index] : std::string_view{};
 }
 
-std::string display_line(std::string_view text) {
-    std::string line(text.substr(0, longest_line));
-    if (line.size() < text.size()) engine::drop_last_character(line);  // The cut may have gone through it.
-    const auto is_control = [](unsigned char byte) { return byte < ' '; };
-    std::ranges::replace_if(line, is_control, ' ');
-    return engine::verbatim(line);
+std::string server_text(std::string_view text, const text_window& window) {
+    std::u32string letters = engine::decode_utf8(text);
+    std::erase_if(letters, is_control);
+    letters.resize(std::min(letters.size(), letters_held(window)));
+    return engine::verbatim(engine::encode_utf8(letters));
+}
+
+std::vector<std::string> server_texts(std::string server_reply, std::span<const text_window> columns) {
+    std::vector<std::string> fields = reply_fields(std::move(server_reply));
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        fields[index] = server_text(fields[index], columns[index % columns.size()]);
+    }
+    return fields;
 }
 
 bool is_newer_version(std::string_view offered, std::string_view running) {

@@ -51,11 +51,11 @@ void social_button::on_input() {
     const pointer_state finger = pointer();
     if (finger.pressed_in(box())) frame = sunken;
     if (!finger.held) frame = raised;
-    if (finger.released_in(box()) && !spent()) run_action();
+    if (finger.released_in(box()) && ready()) run_action();
 }
 
 void social_button::draw(canvas& canvas) {
-    canvas.sprite(sprite, frame, position, {.tint = spent() ? colours::grey : colours::white});
+    canvas.sprite(sprite, frame, position, {.tint = ready() ? colours::white : colours::grey});
     if (spent()) canvas.sprite(spr_reward_taken, 0, position);
 }
 

@@ -16,6 +16,8 @@ protected:
     virtual void run_action() = 0;
     /// Whether it has nothing left to give.
     virtual bool spent() const { return false; }
+    /// Whether a release runs its action. The network's buttons wait for its settings, and for a reward not yet taken.
+    virtual bool ready() const { return game().config.social_network && !spent(); }
     void draw(canvas& canvas) override;
 
 private:
@@ -42,6 +44,7 @@ public:
 private:
     void run_action() override;
     bool spent() const override { return profile().likeus; }
+    bool ready() const override { return social_button::ready() && !game().config.social_page_url.empty(); }
 };
 
 class logout_facebook final : public social_button {
@@ -60,6 +63,7 @@ public:
 
 private:
     void run_action() override;
+    bool ready() const override { return true; }
     void draw(canvas& canvas) override;
 };
 

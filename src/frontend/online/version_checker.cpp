@@ -1,5 +1,7 @@
 #include "frontend/online/version_checker.h"
 
+#include <span>
+
 #include "frame/dialogs/dialogs.h"
 #include "frontend/online/score_protocol.h"
 
@@ -8,7 +10,7 @@ namespace gravewick {
 void version_checker::on_timer(int /*slot*/) { get_request = server_get(game(), "vok_version"); }
 
 void version_checker::on_reply(const http_reply& reply) {
-    auto record = get_request.take(reply);
+    auto record = get_request.take(reply, std::span(&dialog_line, 1));  // Both the version and the note go into it.
     if (!record) return;
     game().online.game_version = std::move(*record);
     drawthis = true;
