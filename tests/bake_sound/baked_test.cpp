@@ -123,6 +123,82 @@ samples captured_fight(engine::room_id map) {
     return mix;
 }
 
+/// EBU R128 integrated loudness, in LUFS, of a signal that both speakers play alike.
+double loudness(std::span<const float> signal) {
+    // The K-weighting: a shelf that lifts what the head lifts, then a high-pass, drawn for this rate.
+    struct biquad {
+        double b0, b1, b2, a1, a2;
+        double z1 = 0, z2 = 0;
+        double operator()(double in) {
+            const double out = b0 * in + z1;
+            z1 = b1 * in - a1 * out + z2;
+            z2 = b2 * in - a2 * out;
+            return out;
+        }
+    };
+    const auto tangent = [](double hz) { return std::tan(std::numbers::pi * hz / sample_rate); };
+    const double k = tangent(1681.974450955533);
+    const double q = 0.7071752369554196;
+    const double vh = std::pow(10, 3.999843853973347 / 20);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / q + k * k;
+    biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    const double kh = tangent(38.13547087602444);
+    const double qh = 0.5003270373238773;
+    const double ah = 1 + kh / qh + kh * kh;
+    biquad high_pass{1, -2, 1, 2 * (kh * kh - 1) / ah, (1 - kh / qh + kh * kh) / ah};
+
+    // Blocks of 400 ms, a new one every 100 ms, each the power of both speakers.
+    const std::size_t step = sample_count(0.1);
+    std::vector<double> steps;
+    double sum = 0;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const double weighted = high_pass(shelf(signal[i]));
+        sum += weighted * weighted;
+        if ((i + 1) % step == 0) steps.push_back(std::exchange(sum, 0) / static_cast<double>(step));
+    }
+    std::vector<double> blocks;
+    for (std::size_t i = 3; i < steps.size(); ++i) {
+        blocks.push_back((steps[i - 3] + steps[i - 2] + steps[i - 1] + steps[i]) / 2);
+    }
+    const auto lufs = [](double power) { return -0.691 + 10 * std::log10(power); };
+    const auto gated_mean = [&](double threshold) {
+        double total = 0;
+        int count = 0;
+        for (const double block : blocks) {
+            if (lufs(block) <= threshold) continue;
+            total += block;
+            ++count;
+        }
+        return count > 0 ? total / count : 1e-12;
+    };
+    constexpr double absolute_gate = -70;
+    constexpr double relative_gate = -10;
+    return lufs(gated_mean(lufs(gated_mean(absolute_gate)) + relative_gate));
+}
+
+/// The highest level between the samples as well as at them, found four times as finely, in dBFS.
+double true_peak(std::span<const float> signal) {
+    constexpr int finer = 4;
+    constexpr int reach = 12;  // Samples on either side that shape a point between them.
+    double most = peak(signal);
+    for (int phase = 1; phase < finer; ++phase) {
+        std::array<double, 2 * reach> taps{};
+        for (int k = 0; k < 2 * reach; ++k) {
+            const double x = k - reach + 1 - static_cast<double>(phase) / finer;
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / reach);
+            taps[k] = std::sin(std::numbers::pi * x) / (std::numbers::pi * x) * window;
+        }
+        for (std::size_t i = reach; i + reach < signal.size(); ++i) {
+            double point = 0;
+            for (int k = 0; k < 2 * reach; ++k) point += taps[k] * signal[i + k - reach + 1];
+            most = std::max(most, std::abs(point));
+        }
+    }
+    return to_decibels(most);
+}
+
 TEST(baked_sounds, each_is_audible_has_headroom_and_lasts_as_the_catalogue_says) {
     for (const sound_id sound : all_sounds) {
         SCOPED_TRACE(sound->name);
@@ -160,7 +236,7 @@ TEST(baked_sounds, loops_neither_click_nor_pause_where_they_join) {
     }
 }
 
-constexpr double mixer_gain = 0.6;  ///< The speaker's headroom.
+constexpr double mixer_gain = 0.45;  ///< The speaker's headroom.
 
 TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_music) {
     const samples companions = din({{snd_heavy_shot, 5}, {snd_uzi, 3}, {snd_shotgun, 10}});
@@ -190,11 +266,29 @@ TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_mu
     EXPECT_NEAR(to_decibels(gunfire / rms(heard(snd_music_boss))), 10, 3);
 }
 
-TEST(baked_sounds, a_captured_fight_leaves_the_speakers_limiter_idle) {
-    for (const engine::room_id map : {map_test, map_carneval}) {
+/// What the speaker makes of a mix.
+samples played(samples mix) {
+    amplify(mix, mixer_gain);
+    return mix;
+}
+
+constexpr double broadcast_loudness = -23;  ///< LUFS, where a fight and a menu both belong.
+constexpr double loudness_leeway = 3;
+constexpr double highest_true_peak = -1;  ///< dBFS, which a loudspeaker or a lossy copy still takes cleanly.
+
+TEST(baked_sounds, a_captured_fight_is_as_loud_as_the_menu_and_leaves_the_speakers_limiter_idle) {
+    const samples menu = played(heard(snd_menu));
+    EXPECT_NEAR(loudness(menu), broadcast_loudness, loudness_leeway);
+    EXPECT_LT(true_peak(menu), highest_true_peak);
+    // Braces round the rooms themselves would copy them, and the game would know no copy for a map.
+    for (const engine::room_id map : std::array<engine::room_id, 2>{map_test, map_carneval}) {
         const samples fight = captured_fight(map);
         EXPECT_GT(to_decibels(rms(fight)), -40) << map->name;
         EXPECT_LT(peak(fight) * mixer_gain, platform::limiter::ceiling) << map->name;
+        const samples heard_fight = played(fight);
+        EXPECT_NEAR(loudness(heard_fight), broadcast_loudness, loudness_leeway) << map->name;
+        EXPECT_NEAR(loudness(heard_fight), loudness(menu), 4) << map->name;
+        EXPECT_LT(true_peak(heard_fight), highest_true_peak) << map->name;
     }
 }
 

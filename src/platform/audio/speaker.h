@@ -11,7 +11,8 @@ namespace platform {
 class speaker {
 public:
     static constexpr int channel_count = 48;
-    static constexpr float headroom = 0.6F;  ///< Leaves the limiter idle in all but the wildest fights.
+    /// Puts a fight at about -22 LUFS, where broadcasts are, and leaves the limiter idle in all but the wildest.
+    static constexpr float headroom = 0.45F;
 
     /// Throws std::runtime_error when there is none.
     speaker();

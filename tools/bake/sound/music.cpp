@@ -1,12 +1,17 @@
 #include "bake/sound/music.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "bake/sound/workbench.h"
 
 namespace bake::sound {
 namespace {
 
 constexpr int channels = 2;
-constexpr double music_level = -30;  // dBFS RMS, the same for every piece.
+constexpr double music_level = -30;       // dBFS RMS: some 10 dB under the gunfire.
+constexpr double lone_music_level = -20;  // A piece that nothing plays over, such as the menu's, is as loud as a fight.
+constexpr std::string_view heard_alone = "%%alone";
 constexpr double ticks_a_beat = 480;
 
 /// The number that follows `key` on the first line that starts with it.
@@ -15,6 +20,10 @@ double field(const std::string& text, const std::string& key) {
         if (line.starts_with(key)) return number(line.substr(key.size()));
     }
     throw std::runtime_error("has no line '" + key + "...'");
+}
+
+bool has_line(const std::string& text, std::string_view wanted) {
+    return std::ranges::any_of(split(text, '\n'), [&](const std::string& line) { return line == wanted; });
 }
 
 void write_midi(const std::string& score, const workbench& bench) {
@@ -65,7 +74,8 @@ samples render_music(const std::string& score, const fs::path& soundfont) {
     normalise(take, -3);
     take = bench.sox(take, split("highpass 35 compand 0.002,0.12 6:-60,-60,-20,-20,0,-12 0 -20 0.004"), channels);
     wrap_around(take, length);
-    amplify(take, from_decibels(music_level) / rms(take));
+    const double level = has_line(score, heard_alone) ? lone_music_level : music_level;
+    amplify(take, from_decibels(level) / rms(take));
     return take;
 }
 
