@@ -38,13 +38,17 @@ TEST_F(sticks, the_move_stick_walks_sideways_and_jumps_well_up) {
 TEST_F(sticks, the_aim_stick_turns_him_at_a_touch_and_fires_when_pulled_out) {
     begin();
     press(move_stick + vec2{30, 0}, 0);
-    press(aim_stick + vec2{-26, 0}, 1);
+    press(aim_stick + vec2{-34, 0}, 1);
     run(10);
     EXPECT_EQ(hands().angle, 180);
     EXPECT_GT(hero().position.x, start.x) << "backward";
-    EXPECT_EQ(shots(), 0);
+    EXPECT_EQ(shots(), 0) << "on the edge of the base";
 
-    input.move_pointer(1, aim_stick + vec2{-27, 0});
+    input.move_pointer(1, aim_stick + vec2{-44, 20});
+    run(5);
+    EXPECT_EQ(shots(), 0) << "10 px beyond the base";
+
+    input.move_pointer(1, aim_stick + vec2{-45, 0});
     run(22);
     EXPECT_EQ(shots(), 3);
 
