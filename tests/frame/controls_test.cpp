@@ -188,6 +188,20 @@ TEST_F(quick_saving, carries_the_match_over_to_the_city_once) {
     EXPECT_EQ(match().level, 1);
 }
 
+TEST_F(quick_saving, brings_a_man_saved_on_his_death_screen_back_on_his_feet) {
+    begin();
+    hero().hp = 0;
+    run(40);
+    ASSERT_TRUE(hero().health.died);
+    tap(key::h);
+    run(2);
+    EXPECT_EQ(game().room(), map_city);
+    EXPECT_EQ(stored("game", "current_hp", "settings.ini"), "0") << "the save holds what was";
+    run(60);
+    EXPECT_EQ(hero().hp, 10);
+    EXPECT_FALSE(hero().health.dyingg || hero().health.died);
+}
+
 TEST_F(quick_saving, restores_the_default_for_an_impossible_value) {
     memory.files["settings.ini"] =
         "[game]\nload=1\ncurrent_round=-4\ncurrent_money=lots\ncurrent_hp=99\nweapon1=99\nweapon2=105\nmeat=3\n";
