@@ -85,6 +85,7 @@ void HUD_message::close() {
 }
 
 void HUD_message::open(dialog_kind new_kind) {
+    let_go_of_typing();
     game().dialog.kind = new_kind;
     if (new_kind == dialog_kind::amount) game().dialog.amount = 0;
     vastaus = dialog_answer::none;
@@ -94,6 +95,10 @@ void HUD_message::open(dialog_kind new_kind) {
     latch_ = {};
     pointer_armed_ = false;
     polled_in_frame_ = game().frame_number();  // This frame's input is what opened the window.
+}
+
+void HUD_message::let_go_of_typing() {
+    if (request_ && request_->kind == dialog_kind::text_input) input().forget_typed();
 }
 
 void HUD_message::poll() {
