@@ -142,6 +142,27 @@ TEST_F(gamepads, a_pad_lost_in_a_match_pauses_it_until_one_has_been_back_for_ten
     EXPECT_EQ(game().controller, 3);
 }
 
+TEST_F(gamepads, a_pad_lost_in_the_pause_menu_is_asked_for_over_it_and_the_menu_stays) {
+    boot(platform_kind::console);
+    run(10);
+    begin();
+    tap(pad_button::start);
+    ASSERT_EQ(game().dialog.kind, dialog_kind::three_buttons);
+
+    input.connect_pad(0, false);
+    run(2);
+    EXPECT_TRUE(asks_for_pad());
+    run(30);
+    EXPECT_TRUE(asks_for_pad());
+
+    input.connect_pad(0, true);
+    run(12);
+    EXPECT_FALSE(asks_for_pad());
+    EXPECT_TRUE(game().paused() && game().dialog.kind == dialog_kind::three_buttons);
+    tap(pad_button::a);
+    EXPECT_FALSE(game().paused()) << "continue";
+}
+
 TEST_F(gamepads, are_watched_even_for_someone_who_leaves_the_main_menu_at_once) {
     boot(platform_kind::console);
     visit(room_player);
