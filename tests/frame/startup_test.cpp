@@ -140,7 +140,8 @@ TEST_F(starting, keeps_a_profile_that_is_no_ini_text_aside_and_begins_a_new_one)
 }
 
 TEST_F(starting, reads_a_profile_edited_by_hand_as_it_stands) {
-    const std::string edited = "\xef\xbb\xbf; By hand\r\n\r\n[rank]\r\npoints = 500\r\nkills=lots\r\n# mine\r\nmood=fine\r\n";
+    const std::string edited =
+        "\xef\xbb\xbf; By hand\r\n\r\n[rank]\r\npoints = 500\r\nkills=lots\r\n# mine\r\nmood=fine\r\n";
     memory.files = {{"data.dat", edited}};
     boot();
     run(10);
