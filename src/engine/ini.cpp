@@ -1,12 +1,16 @@
 #include "engine/ini.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
+constexpr std::array<std::string_view, 2> wide_byte_order_marks{"\xff\xfe", "\xfe\xff"};
+constexpr std::string_view comment_marks = ";#";
 constexpr std::string_view escape_prefix = "\\x";
 constexpr std::size_t escape_length = 4;
 
@@ -57,24 +61,52 @@ auto* named(Items& items, std::string_view name) {
     return found == items.end() ? nullptr : &*found;
 }
 
+bool is_section(std::string_view line) { return wrapped_in(line, '[', ']'); }
+
+/// Where its key ends, if it has one.
+std::optional<std::size_t> sign_of(std::string_view line) {
+    const std::size_t sign = line.find('=');
+    if (sign == std::string_view::npos || line.front() == '[') return std::nullopt;
+    return sign;
+}
+
+/// Calls `take` with each line, trimmed.
+template <class Take>
+void for_each_line(std::string_view text, Take take) {
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        take(trimmed(text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 }  // namespace
 
 ini_document ini_document::parse(std::string_view text) {
-    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     ini_document document;
     std::string_view section;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = trimmed(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-
-        if (wrapped_in(line, '[', ']')) {
+    for_each_line(text, [&](std::string_view line) {
+        if (is_section(line)) {
             section = unwrapped(line);
-        } else if (const std::size_t sign = line.find('='); sign != std::string_view::npos && line.front() != '[') {
-            document.set(section, trimmed(line.substr(0, sign)), unescaped(trimmed(line.substr(sign + 1))));
+        } else if (const std::optional<std::size_t> sign = sign_of(line)) {
+            document.set(section, trimmed(line.substr(0, *sign)), unescaped(trimmed(line.substr(*sign + 1))));
         }
-    }
+    });
     return document;
+}
+
+bool ini_document::is_ini_text(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return false;
+    if (std::ranges::any_of(wide_byte_order_marks, [text](std::string_view mark) { return text.starts_with(mark); })) {
+        return false;
+    }
+    bool all_taken = true;
+    for_each_line(text, [&](std::string_view line) {
+        const bool comment = !line.empty() && comment_marks.find(line.front()) != std::string_view::npos;
+        all_taken = all_taken && (line.empty() || comment || is_section(line) || sign_of(line));
+    });
+    return all_taken;
 }
 
 std::string ini_document::text() const {

@@ -11,6 +11,9 @@ namespace engine {
 class ini_document {
 public:
     static ini_document parse(std::string_view text);
+    /// Whether `parse` takes all of the text: every line is a section, a key and its value, a comment or blank, and
+    /// there is no NUL byte or UTF-16 byte-order mark, which text in UTF-16 or UTF-32 has and ours never does.
+    static bool is_ini_text(std::string_view text);
     std::string text() const;
 
     const std::string* find(std::string_view section, std::string_view key) const;

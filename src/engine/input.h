@@ -125,6 +125,8 @@ public:
 
     /// Forgets the typed text and what keys and pointers did in this frame.
     void clear();
+    /// What has been typed so far was meant for someone who is gone, and is nobody else's.
+    void forget_typed() { typed_.clear(); }
     /// For the rest of this frame keys only type: all but Enter read as untouched.
     void keep_keys_for_typing();
     /// For the rest of this frame the key only types.

@@ -13,14 +13,38 @@ namespace engine {
 using file_state = storage_port::contents::state;
 
 constexpr std::string_view unreadable_notice = "cannot be read; it is left alone and nothing is saved to it";
+constexpr std::string_view aside_suffix = ".unreadable";
+constexpr int most_kept_aside = 99;
 
 ini_document& save_file::document() {
     if (std::exchange(loaded_, true)) return document_;
-    storage_port::contents contents = storage_.read(name_);
+    storage_port::contents contents = read();
     found_ = contents.found;
     adopt(std::move(contents.bytes));
     if (found_ == file_state::unreadable) report(unreadable_notice);
     return document_;
+}
+
+storage_port::contents save_file::read() {
+    storage_port::contents contents = storage_.read(name_);
+    if (contents.found != file_state::read || ini_document::is_ini_text(contents.bytes)) return contents;
+    // Until the new file is written, the disk still holds the old one.
+    if (contents.bytes == kept_aside_) return {file_state::missing};
+    return {set_aside(contents.bytes)};
+}
+
+/// Whatever the file is, it is somebody's, so it is kept whole under a name of its own: the file can then begin anew
+/// without losing it.
+file_state save_file::set_aside(std::string_view bytes) {
+    for (int copy = 1; copy <= most_kept_aside; ++copy) {
+        const std::string aside = name_ + std::string(aside_suffix) + (copy == 1 ? "" : "-" + std::to_string(copy));
+        if (storage_.read(aside).found != file_state::missing) continue;
+        if (!storage_.replace(aside, bytes)) break;
+        report("is no INI text; it is kept as " + aside + ", and a new one is begun");
+        kept_aside_ = bytes;
+        return file_state::missing;
+    }
+    return file_state::unreadable;
 }
 
 void save_file::adopt(std::string stored_text) {
@@ -77,7 +101,7 @@ void save_file::flush() {
     if (found_ == file_state::unreadable) return;
 
     // A second game on the same folder may have written meanwhile.
-    storage_port::contents latest = storage_.read(name_);
+    storage_port::contents latest = read();
     if (latest.found == file_state::unreadable) return report(unreadable_notice);
     if (latest.found == file_state::read) adopt(std::move(latest.bytes));
 

@@ -16,6 +16,7 @@ void game::begin_room() {
     device().debug_log("entering " + std::string(room()->name));
     match = {};
     dialog = {};
+    input().forget_typed();  // Or the letters typed in a menu would reach the cheats of the match after it.
     device().set_cursor_visible(true);
 }
 

@@ -38,13 +38,17 @@ TEST_F(sticks, the_move_stick_walks_sideways_and_jumps_well_up) {
 TEST_F(sticks, the_aim_stick_turns_him_at_a_touch_and_fires_when_pulled_out) {
     begin();
     press(move_stick + vec2{30, 0}, 0);
-    press(aim_stick + vec2{-26, 0}, 1);
+    press(aim_stick + vec2{-34, 0}, 1);
     run(10);
     EXPECT_EQ(hands().angle, 180);
     EXPECT_GT(hero().position.x, start.x) << "backward";
-    EXPECT_EQ(shots(), 0);
+    EXPECT_EQ(shots(), 0) << "on the edge of the base";
 
-    input.move_pointer(1, aim_stick + vec2{-27, 0});
+    input.move_pointer(1, aim_stick + vec2{-44, 20});
+    run(5);
+    EXPECT_EQ(shots(), 0) << "10 px beyond the base";
+
+    input.move_pointer(1, aim_stick + vec2{-45, 0});
     run(22);
     EXPECT_EQ(shots(), 3);
 
@@ -182,6 +186,20 @@ TEST_F(quick_saving, carries_the_match_over_to_the_city_once) {
     visit(map_city);
     run(3);
     EXPECT_EQ(match().level, 1);
+}
+
+TEST_F(quick_saving, brings_a_man_saved_on_his_death_screen_back_on_his_feet) {
+    begin();
+    hero().hp = 0;
+    run(40);
+    ASSERT_TRUE(hero().health.died);
+    tap(key::h);
+    run(2);
+    EXPECT_EQ(game().room(), map_city);
+    EXPECT_EQ(stored("game", "current_hp", "settings.ini"), "0") << "the save holds what was";
+    run(60);
+    EXPECT_EQ(hero().hp, 10);
+    EXPECT_FALSE(hero().health.dyingg || hero().health.died);
 }
 
 TEST_F(quick_saving, restores_the_default_for_an_impossible_value) {

@@ -161,6 +161,20 @@ TEST_F(dialogs, let_the_keys_only_type_while_the_text_box_is_open) {
     EXPECT_EQ(stored("accessories", "item8"), "1");
 }
 
+TEST_F(dialogs, keep_a_name_typed_into_the_text_box_from_the_cheats) {
+    begin();
+    const auto type_a_cheat = [this] {
+        type("skyrun");
+        tap(key::enter);
+    };
+    EXPECT_EQ(answer_to(what_name, type_a_cheat), first);
+    EXPECT_EQ(game().dialog.string_val, "skyrun");
+    run(5);
+    EXPECT_EQ(match().money, 50);
+    EXPECT_FALSE(match().cheater);
+    EXPECT_EQ(times_heard(snd_cheat), 0);
+}
+
 TEST_F(dialogs, use_the_platforms_prompt_off_the_desktop) {
     boot(platform_kind::touch);
     begin();

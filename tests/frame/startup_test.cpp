@@ -9,6 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Pair;
 using testing::UnorderedElementsAre;
 
 using starting = match_test;
@@ -115,6 +116,42 @@ TEST_F(starting, never_writes_over_a_profile_that_it_cannot_read) {
     EXPECT_THAT(device.warnings, Contains(HasSubstr("data.dat")).Times(1));
 }
 
+TEST_F(starting, keeps_a_profile_that_is_no_ini_text_aside_and_begins_a_new_one) {
+    using namespace std::string_literals;
+    const std::string written_as_utf16 = "\xff\xfe[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n\0"s;
+    for (const std::string& bytes : {written_as_utf16, "[rank]\npoints=500\n\0\0\0"s, "{\"points\": 500}\n"s}) {
+        memory.files = {{"data.dat", bytes}, {"data.dat.unreadable", "an older one"}};
+        device.warnings.clear();
+        boot();
+        run(10);
+        EXPECT_EQ(memory.files["data.dat.unreadable"], "an older one");
+        EXPECT_EQ(memory.files["data.dat.unreadable-2"], bytes);
+        EXPECT_FALSE(memory.files.contains("data.dat.unreadable-3")) << "kept once";
+        EXPECT_EQ(profile().vok_points, 1);
+        EXPECT_EQ(stored("rank", "name"), "stranger") << "a new player's profile";
+        EXPECT_THAT(device.warnings, Contains(HasSubstr("data.dat.unreadable-2")).Times(1));
+    }
+
+    memory.files = {{"data.dat", written_as_utf16}};
+    memory.full = true;
+    boot();
+    run(10);
+    EXPECT_THAT(memory.files, ElementsAre(Pair("data.dat", written_as_utf16))) << "with no room to keep it, left alone";
+}
+
+TEST_F(starting, reads_a_profile_edited_by_hand_as_it_stands) {
+    const std::string edited =
+        "\xef\xbb\xbf; By hand\r\n\r\n[rank]\r\npoints = 500\r\nkills=lots\r\n# mine\r\nmood=fine\r\n";
+    memory.files = {{"data.dat", edited}};
+    boot();
+    run(10);
+    EXPECT_EQ(profile().vok_points, 500);
+    EXPECT_EQ(profile().kills, 0);
+    EXPECT_EQ(stored("rank", "mood"), "fine");
+    EXPECT_FALSE(memory.files.contains("data.dat.unreadable"));
+    EXPECT_THAT(device.warnings, IsEmpty());
+}
+
 class gamepads : public match_test {
 protected:
     bool asks_for_pad() { return shows("PLEASE RECONNECT CONTROLLER"); }
@@ -140,6 +177,27 @@ TEST_F(gamepads, a_pad_lost_in_a_match_pauses_it_until_one_has_been_back_for_ten
     run();
     EXPECT_FALSE(asks_for_pad() || game().paused());
     EXPECT_EQ(game().controller, 3);
+}
+
+TEST_F(gamepads, a_pad_lost_in_the_pause_menu_is_asked_for_over_it_and_the_menu_stays) {
+    boot(platform_kind::console);
+    run(10);
+    begin();
+    tap(pad_button::start);
+    ASSERT_EQ(game().dialog.kind, dialog_kind::three_buttons);
+
+    input.connect_pad(0, false);
+    run(2);
+    EXPECT_TRUE(asks_for_pad());
+    run(30);
+    EXPECT_TRUE(asks_for_pad());
+
+    input.connect_pad(0, true);
+    run(12);
+    EXPECT_FALSE(asks_for_pad());
+    EXPECT_TRUE(game().paused() && game().dialog.kind == dialog_kind::three_buttons);
+    tap(pad_button::a);
+    EXPECT_FALSE(game().paused()) << "continue";
 }
 
 TEST_F(gamepads, are_watched_even_for_someone_who_leaves_the_main_menu_at_once) {

@@ -384,6 +384,20 @@ TEST_F(player_room, the_desktop_name_box_starts_empty) {
     EXPECT_EQ(stored("rank", "name"), "max");
 }
 
+TEST_F(player_room, a_name_is_no_cheat_code_in_the_next_match) {
+    open(room_tab::clothes, 0);
+    click(name_bar);
+    type("skyrun");
+    tap(key::enter);
+    type("bankvaultpour");
+    ASSERT_EQ(stored("rank", "name"), "skyrun");
+    visit(map_test);
+    run(5);
+    EXPECT_EQ(game().match.money, 50);
+    EXPECT_FALSE(game().match.cheater);
+    EXPECT_EQ(times_heard(snd_cheat), 0);
+}
+
 TEST_F(player_room, companions_are_named_by_pad_and_know_no_magic) {
     open(room_tab::clothes, 0, platform_kind::console);
     tap(pad_button::up);

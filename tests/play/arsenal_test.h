@@ -45,7 +45,7 @@ protected:
 
     /// Straight to the right.
     void hold_trigger(bool down) {
-        constexpr vec2 aim_stick_pulled{460, 270};
+        constexpr vec2 aim_stick_pulled{466, 270};  // More than 10 px beyond the base.
         if (game().on(platform_kind::console)) return input.set_pad_button(0, pad_button::rb, down);
         if (game().on(platform_kind::touch)) input.move_pointer(0, aim_stick_pulled);
         input.set_pointer(0, down);

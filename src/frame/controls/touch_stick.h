@@ -17,7 +17,8 @@ struct stick_geometry {
 /// Floating sticks are claimed in the lower half of the view, one on each side of this.
 inline constexpr double stick_divide = view_size.x / 1.8;
 
-/// An on-screen stick. It stands at a fixed place, or floats to where a finger comes down.
+/// An on-screen stick. It stands at a fixed place, or floats to where a finger comes down. Its mask is the base that
+/// it draws.
 class touch_stick : public game_object {
 protected:
     touch_stick(sprite_id picture, const stick_geometry& geometry);

@@ -17,7 +17,7 @@ constexpr stick_geometry geometry{
     .held_box = {-175, -205, 205, 205},
 };
 constexpr rect pause_corner{view_size.x - 42, -1, view_size.x + 1, 42};
-constexpr double trigger_pull = 10;  ///< Beyond the stick's base.
+constexpr double trigger_pull = 10;  ///< Beyond the stick's base, which its mask is drawn to.
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "frame/debug/quick_save.h"
 
+#include <limits>
+
 #include "play/player/player.h"
 #include "play/weapons/handgun.h"
 
@@ -7,7 +9,9 @@ namespace gravewick {
 namespace {
 
 constexpr value_range rounds{1, 9999};
-constexpr value_range health{-ally_parent::full_health, ally_parent::full_health};
+/// A man saved while down or dead comes back on his feet, with the full health that a revive would give him: the city
+/// is a fresh start, and his last one would end at once.
+constexpr value_range living_health{std::numeric_limits<double>::min(), ally_parent::full_health};
 constexpr value_range pocketful{0, 999};
 
 save_file& file_of(game& game) { return game.saves().file("settings.ini"); }
@@ -38,7 +42,7 @@ void load_quick_save(game& game) {
     save_file& file = file_of(game);
     game.match.level = file.whole("game", "current_round", 1, rounds);
     game.match.money = file.number("game", "current_money", 50);
-    game.one<player>().hp = file.number("game", "current_hp", ally_parent::full_health, health);
+    game.one<player>().hp = file.number("game", "current_hp", ally_parent::full_health, living_health);
     hands.slot1 = gun::from_code(file.whole("game", "weapon1", 0)).value_or(gun{weapon_id::pistol});
     hands.slot2 = gun::from_code(file.whole("game", "weapon2", 0)).value_or(gun{});
     hands.throws.grenades = file.whole("game", "grenades", 2, pocketful);

@@ -61,10 +61,18 @@ void HUD_message::on_create() {
     game().dialog.window = this;
 }
 
-dialog_answer HUD_message::ask(const dialog_request& wanted) {
-    const bool unanswered = request_ && vastaus == dialog_answer::none;
-    if (unanswered && request_->kind != wanted.kind && still_asked()) return dialog_answer::none;
+bool HUD_message::waits(dialog_kind wanted) const {
+    if (!request_ || vastaus != dialog_answer::none || request_->kind == wanted) return false;
+    // A message may be opened by a single call, whose caller never asks again: so it never waits for its turn, and
+    // nobody else's question takes the window from it before it is answered.
+    if (request_->kind == dialog_kind::message) return true;
+    return wanted != dialog_kind::message && still_asked();
+}
 
+dialog_answer HUD_message::ask(const dialog_request& wanted) {
+    if (waits(wanted.kind)) return dialog_answer::none;
+
+    const bool unanswered = request_ && vastaus == dialog_answer::none;
     if (!unanswered || request_->kind != wanted.kind) open(wanted.kind);
     request_ = wanted;
     asked_in_frame_ = game().frame_number();
@@ -85,6 +93,7 @@ void HUD_message::close() {
 }
 
 void HUD_message::open(dialog_kind new_kind) {
+    let_go_of_typing();
     game().dialog.kind = new_kind;
     if (new_kind == dialog_kind::amount) game().dialog.amount = 0;
     vastaus = dialog_answer::none;
@@ -94,6 +103,10 @@ void HUD_message::open(dialog_kind new_kind) {
     latch_ = {};
     pointer_armed_ = false;
     polled_in_frame_ = game().frame_number();  // This frame's input is what opened the window.
+}
+
+void HUD_message::let_go_of_typing() {
+    if (request_ && request_->kind == dialog_kind::text_input) input().forget_typed();
 }
 
 void HUD_message::poll() {

@@ -34,9 +34,14 @@ private:
 
     void on_create() override;
     void on_timer(int /*slot*/) override { remove(); }
+    void on_destroy() override { let_go_of_typing(); }
     void draw(canvas& canvas) override;
 
+    /// Whether an opener of that kind has to wait for the window to be free.
+    bool waits(dialog_kind wanted) const;
     void open(dialog_kind new_kind);
+    /// What was typed into the text box is its answer, and never reaches the cheats.
+    void let_go_of_typing();
     bool still_asked() const { return game().frame_number() - asked_in_frame_ <= 1; }
     void poll();
     dialog_answer pointer_answer();

@@ -13,8 +13,9 @@
 ///
 /// An answered window closes by itself: a question, the amount picker and a message that nobody polls in the next
 /// frame, the others at the end of this one. The press that answered it reaches nothing underneath; nor does the press
-/// that opened it ever answer it. An opener of another kind waits for a dialog that is still being polled, and
-/// otherwise takes the window over.
+/// that opened it ever answer it. A message takes the window over from any other dialog, and keeps it until it is
+/// answered or closed; whoever polls meanwhile waits, and gets his window back at his next call. Of the others, an
+/// opener of another kind waits for a dialog that is still being polled, and otherwise takes the window over.
 namespace gravewick {
 
 /// Each line of a dialog's text.

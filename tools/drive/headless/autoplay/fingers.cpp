@@ -19,6 +19,7 @@ constexpr vec2 move_stick{60, view_size.y - 50};
 constexpr vec2 aim_stick = view_size - vec2{60, 50};
 constexpr vec2 use_prompt{view_centre.x + 2, view_size.y - 20};  ///< Between the reaches of the two sticks.
 constexpr double full_pull = 45;
+constexpr double firing_reach = 46;  ///< Along either axis: more than 10 px beyond the aim stick's base.
 constexpr double aiming_pull = 20;
 constexpr int frames_to_aim = 2;
 
@@ -118,7 +119,8 @@ void fingers::work_touch_screen(const intent& wanted, game& game, input_recorder
     const auto& hands = game.one<handgun>();
     const bool wound_up = hands.throws.shows() && !hands.playing();
     const bool lifts = due_ != action::none || (wound_up ? aiming_ > frames_to_aim : !wanted.aim);
-    vec2 pull = heading(wanted.aim.value_or(hands.angle), wanted.fire ? full_pull : aiming_pull);
+    const vec2 way = heading(wanted.aim.value_or(hands.angle));
+    vec2 pull = way * (wanted.fire ? firing_reach / std::max(std::abs(way.x), std::abs(way.y)) : aiming_pull);
     if (std::abs(pull.x) < 1) pull.x = std::copysign(1, pull.x);  // Straight up or down the stick does not fire.
     hold_stick(input, right_thumb, aiming_, aim_stick, lifts ? std::nullopt : std::optional(pull));
 }
