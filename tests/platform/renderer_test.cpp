@@ -14,6 +14,7 @@ using namespace engine;
 constexpr sprite_info half_grey{"half_grey", 0, 1, {}, {}};  ///< 10x10 from its origin; #c8c8c8 at half opacity.
 constexpr sprite_info stripes{"stripes", 1, 1, {}, {}};      ///< 10x10 from its origin; red on the left, then blue.
 constexpr sprite_info unbaked{"unbaked", 2, 1, {}, {}};
+constexpr sprite_info specks{"specks", 3, 1, {}, {}};  ///< 64x64 texels, clear but for two squares of green.
 constexpr colour backdrop{100, 100, 100};
 constexpr room_layout room{.name = "room", .background = backdrop};
 constexpr rect view{1000, 500, 1120, 580};
@@ -26,13 +27,16 @@ MATCHER_P(looks, wanted, "") {
 class rendering : public testing::Test {
 protected:
     rendering() {
-        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 0, SDL_PIXELFORMAT_RGBA32));
+        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 64, 96, 0, SDL_PIXELFORMAT_RGBA32));
         const auto fill = [&](SDL_Rect area, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
             SDL_FillRect(page.get(), &area, SDL_MapRGBA(page->format, red, green, blue, alpha));
         };
         fill({0, 0, 32, 32}, 100, 100, 100, 128);
         fill({32, 0, 16, 32}, 255, 0, 0, 255);
         fill({48, 0, 16, 32}, 0, 0, 255, 255);
+        fill({0, 32, 64, 64}, 0, 0, 0, 0);
+        fill({0, 32, 5, 5}, 0, 255, 0, 255);
+        fill({37, 70, 7, 9}, 0, 128, 0, 128);
         IMG_SavePNG(page.get(), (assets.path / "page.png").c_str());
         write_index("atlas.json", 33);
         write_index("atlas-reduced.json", 1);  // Here the stripes are grey, to tell the two apart.
@@ -45,7 +49,8 @@ protected:
         std::ofstream(assets.path / file) << R"({"pages": [{"file": "page.png", "group": "all"}], "sprites": {
             "half_grey": {"resolution": 3, "frames": [[0, 1, 1, 30, 30, 0, 0]]},
             "stripes": {"resolution": 3, "frames": [[0, )"
-                                          << stripes_x << ", 1, 30, 30, 0, 0]]}}}";
+                                          << stripes_x << R"(, 1, 30, 30, 0, 0]]},
+            "specks": {"resolution": 3, "frames": [[0, 0, 32, 64, 64, -10, -10]]}}})";
     }
 
     void resize(int width, int height) {
@@ -108,6 +113,39 @@ TEST_F(rendering, blends_premultiplied_pictures) {
     render();
     int column = 0;
     for (const auto& each : cases) EXPECT_THAT(pixel(column++ * 40 + 20, 20), looks(each.second)) << column;
+}
+
+// The clear parts of a large picture are left out, which must change no pixel.
+TEST_F(rendering, a_mostly_clear_picture_shows_as_if_drawn_whole) {
+    const std::vector<std::pair<sprite_style, vec2>> cases{
+        {{}, {20.3, 10.6}},
+        {{.scale = {-1.5, 2}, .shift = {0.4, 0}}, {70.1, 5.2}},
+        {{.alpha = 0.5, .blend = blend_mode::add, .crop = rect{-6, -8, 7, 9}}, {100.7, 60.9}},
+    };
+    for (const auto& [style, place] : cases) {
+        // A whole turn takes the picture whole.
+        sprite_style whole = style;
+        whole.angle = 360;
+        picture.sprite(specks, 0, in_room(place), whole);
+        render();
+        const platform::surface_ptr reference = std::move(pixels);
+        picture.sprite(specks, 0, in_room(place), style);
+        render();
+        int green = 0;
+        int wrong = 0;
+        for (int y = 0; y < pixels->h; ++y) {
+            for (int x = 0; x < pixels->w; ++x) {
+                const auto* bytes = static_cast<const Uint8*>(reference->pixels) + y * reference->pitch + x * 3;
+                const colour was{bytes[0], bytes[1], bytes[2]};
+                const colour now = pixel(x, y);
+                green += now.green > now.red + 20;
+                wrong += std::max({std::abs(was.red - now.red), std::abs(was.green - now.green),
+                                   std::abs(was.blue - now.blue)}) > 1;
+            }
+        }
+        EXPECT_GT(green, 50) << place.x;
+        EXPECT_EQ(wrong, 0) << place.x;
+    }
 }
 
 TEST_F(rendering, shifts_then_scales_then_turns_counter_clockwise) {

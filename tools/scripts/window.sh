@@ -1,5 +1,5 @@
-# Sourced by what plays the real program with real key and mouse events, on an X server of 960x640 without a window
-# manager. The program is $1. Places are in view coordinates.
+# Sourced by what plays the real program with real key and mouse events, on an X server of the window's size (960x640
+# unless WINDOW_SIZE says otherwise) without a window manager. The program is $1. Places are in view coordinates.
 
 game=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -30,8 +30,17 @@ gone() { ! kill -0 "$pid" 2>/dev/null; }
 # stored KEY COMPARISON NUMBER
 stored() { (($(sed -n "s/^$1=//p" saves/data.dat | head -n 1) + 0 $2 $3)); }
 
-point() { xdotool mousemove $((2 * $1)) $((2 * $2)); }
-click() { xdotool mousemove $((2 * $1)) $((2 * $2)) click 1; }
+window_size=${WINDOW_SIZE:-960x640}
+# The view of 480x320 as large as it fits, in the middle.
+read -r zoom left top < <(awk -v size="$window_size" 'BEGIN {
+    split(size, screen, "x"); zoom = screen[1] / 480 < screen[2] / 320 ? screen[1] / 480 : screen[2] / 320
+    print zoom, int((screen[1] - int(480 * zoom)) / 2), int((screen[2] - int(320 * zoom)) / 2)
+}')
+on_screen() { awk -v x="$1" -v y="$2" -v zoom="$zoom" -v left="$left" -v top="$top" 'BEGIN {
+    print int(left + x * zoom), int(top + y * zoom)
+}'; }
+point() { xdotool mousemove $(on_screen "$1" "$2"); }
+click() { xdotool mousemove $(on_screen "$1" "$2") click 1; }
 press() { xdotool keydown "$1" sleep 0.1 keyup "$1" sleep 0.1; }
 cheat() { xdotool type "$1" && sleep 0.2; }
 focus() { xdotool search --onlyvisible --name '^Gravewick$' windowfocus 2>/dev/null; }
@@ -39,7 +48,7 @@ focus() { xdotool search --onlyvisible --name '^Gravewick$' windowfocus 2>/dev/n
 # start [VARIABLE=VALUE...]: returns in the main menu.
 start() {
     : >log
-    env "$@" "$game" --platform desktop --windowed --window-size 960x640 --save-dir saves --seed 1 --verbose 2>>log &
+    env "$@" "$game" --platform desktop --windowed --window-size "$window_size" --save-dir saves --seed 1 --verbose 2>>log &
     pid=$!
     keep_trying : in_room room_main_menu
     keep_trying : focus

@@ -19,6 +19,10 @@ constexpr std::string_view reduced_index = "atlas-reduced.json";
 /// Clear of the 2 that they are baked for: the zoom of such a window wavers in its last digit as the view moves.
 constexpr double largest_reduced_zoom = 2.1;
 
+/// Frames are cut into squares of so many texels to find their clear parts; smaller frames are drawn whole.
+constexpr int square = 16;
+constexpr int least_squares_across = 3;
+
 /// A decoded page takes 16 MB until it is uploaded.
 constexpr std::size_t pages_decoded_at_once = 2;
 
@@ -46,6 +50,58 @@ atlas_frame read_frame(const nlohmann::json& entry, double resolution) {
     return {static_cast<std::size_t>(page), rect::at({x, y}, size), rect::at({left, top}, size / resolution)};
 }
 
+/// Whether every texel in the area, and the one round it that smooth filtering reaches, is clear.
+bool clear(const SDL_Surface& texels, SDL_Rect area, const SDL_Rect& frame) {
+    const int left = std::max(area.x - 1, frame.x - 1);
+    const int top = std::max(area.y - 1, frame.y - 1);
+    const int right = std::min({area.x + area.w + 1, frame.x + frame.w + 1, texels.w});
+    const int bottom = std::min({area.y + area.h + 1, frame.y + frame.h + 1, texels.h});
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(texels.pixels) + y * texels.pitch);
+        if (std::any_of(row + std::max(left, 0), row + right, [](Uint32 texel) { return texel != 0; })) return false;
+    }
+    return true;
+}
+
+/// The frame's texels that show something, as few rectangles in texels: runs of squares that are not clear, those of
+/// rows that run alike joined. Empty when all of it shows.
+std::vector<SDL_Rect> shown_texels(const SDL_Surface& texels, const SDL_Rect& frame) {
+    std::vector<SDL_Rect> shown;
+    std::vector<SDL_Rect> row_above;
+    bool any_clear = false;
+    for (int top = frame.y; top < frame.y + frame.h; top += square) {
+        const int height = std::min(square, frame.y + frame.h - top);
+        std::vector<SDL_Rect> row;
+        for (int left = frame.x; left < frame.x + frame.w; left += square) {
+            const SDL_Rect cell{left, top, std::min(square, frame.x + frame.w - left), height};
+            if (clear(texels, cell, frame)) {
+                any_clear = true;
+            } else if (!row.empty() && row.back().x + row.back().w == left) {
+                row.back().w += cell.w;
+            } else {
+                row.push_back(cell);
+            }
+        }
+        for (SDL_Rect& run : row) {
+            const auto alike = std::ranges::find_if(row_above, [&](const SDL_Rect& above) {
+                return above.x == run.x && above.w == run.w && above.y + above.h == run.y;
+            });
+            if (alike != row_above.end()) {
+                run = {alike->x, alike->y, alike->w, alike->h + run.h};
+                alike->w = 0;
+            }
+        }
+        for (const SDL_Rect& ended : row_above) {
+            if (ended.w > 0) shown.push_back(ended);
+        }
+        row_above = std::move(row);
+    }
+    if (!any_clear) return {};
+    shown.insert(shown.end(), row_above.begin(), row_above.end());
+    if (shown.empty()) shown.push_back({frame.x, frame.y, 0, 0});  // All clear.
+    return shown;
+}
+
 }  // namespace
 
 atlas::atlas(SDL_Renderer& device, std::filesystem::path asset_dir) : device_(device), folder_(std::move(asset_dir)) {
@@ -67,6 +123,7 @@ void atlas::open(std::string_view index) {
     by_index_.clear();
     by_name_.clear();
     pages_.clear();
+    on_page_.clear();
     read_index(folder_ / index);
     for (const page& each : pages_) check_page(folder_ / each.file);
 }
@@ -80,6 +137,12 @@ void atlas::read_index(const std::filesystem::path& file) try {
         const double resolution = sprite.value().at("resolution");
         std::vector<atlas_frame>& frames = by_name_[sprite.key()];
         for (const auto& entry : sprite.value().at("frames")) frames.push_back(read_frame(entry, resolution));
+    }
+    on_page_.assign(pages_.size(), {});
+    for (auto& [name, frames] : by_name_) {
+        for (atlas_frame& frame : frames) {
+            if (!frame.texels.empty()) on_page_.at(frame.page).push_back(&frame);
+        }
     }
 } catch (const nlohmann::json::exception&) {
     throw std::runtime_error(file.string() + " is damaged");
@@ -97,6 +160,28 @@ void atlas::upload(page& target, const SDL_Surface& texels) {
     target.size = {static_cast<double>(texels.w), static_cast<double>(texels.h)};
     if (SDL_UpdateTexture(target.texture.get(), nullptr, texels.pixels, texels.pitch) != 0) {
         fail_to("upload " + target.file);
+    }
+    find_shown_parts(target, texels);
+}
+
+void atlas::find_shown_parts(const page& loaded, const SDL_Surface& texels) {
+    for (atlas_frame* frame : on_page_.at(static_cast<std::size_t>(&loaded - pages_.data()))) {
+        frame->shown_parts.clear();
+        const rect& area = frame->texels;
+        if (std::min(area.width(), area.height()) < least_squares_across * square) continue;
+        const SDL_Rect whole{static_cast<int>(area.left), static_cast<int>(area.top), static_cast<int>(area.width()),
+                             static_cast<int>(area.height())};
+        const rect& box = frame->box;
+        // The far edges exactly as the whole frame's, so that no pixel on them changes sides.
+        const auto x_of = [&](int texel) {
+            return texel == area.right ? box.right : box.left + (texel - area.left) / area.width() * box.width();
+        };
+        const auto y_of = [&](int texel) {
+            return texel == area.bottom ? box.bottom : box.top + (texel - area.top) / area.height() * box.height();
+        };
+        for (const SDL_Rect& part : shown_texels(texels, whole)) {
+            frame->shown_parts.push_back({x_of(part.x), y_of(part.y), x_of(part.x + part.w), y_of(part.y + part.h)});
+        }
     }
 }
 

@@ -17,6 +17,9 @@ struct atlas_frame {
     std::size_t page = 0;
     rect texels{};  ///< Empty for a frame that shows nothing.
     rect box{};     ///< In room pixels, relative to the sprite's origin.
+    /// The parts of `box` that show something, once the page is loaded; until then, or when all of it does, empty.
+    /// Clear texels change no pixel in any blend mode, and a large frame is often mostly clear.
+    std::vector<rect> shown_parts{};
 };
 
 /// The baked pages of pictures, of which only those in use are on the graphics card. Throws std::runtime_error for a
@@ -48,12 +51,14 @@ private:
     void read_index(const std::filesystem::path& file);
     surface_ptr decode(const page& wanted) const;
     void upload(page& target, const SDL_Surface& texels);
+    void find_shown_parts(const page& loaded, const SDL_Surface& texels);
 
     SDL_Renderer& device_;
     std::filesystem::path folder_;
     std::string_view index_;
     std::vector<page> pages_;
     std::unordered_map<std::string, std::vector<atlas_frame>> by_name_;
+    std::vector<std::vector<atlas_frame*>> on_page_;         ///< The frames that each page holds.
     std::vector<const std::vector<atlas_frame>*> by_index_;  ///< Filled in as sprites are first drawn.
 };
 

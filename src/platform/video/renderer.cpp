@@ -131,11 +131,18 @@ void renderer::replay(const engine::scenery_command& command) {
 void renderer::draw_frame(const atlas_frame& frame, vec2 origin, const engine::sprite_style& style) {
     const rect shown = style.crop ? common_part(frame.box, *style.crop) : frame.box;
     if (frame.texels.empty() || shown.empty()) return;
-    const quad corners = projection::placing(origin, style.scale * zoom_, style.angle)(shown.moved(style.shift));
+    const projection place = projection::placing(origin, style.scale * zoom_, style.angle);
     // Asked first, so that no page is loaded for what nobody sees.
-    if (!batch_.on_screen(corners)) return;
-    batch_.add(cropped(atlas_.picture_of(frame), frame.box, shown), corners, premultiplied(style.tint, style.alpha),
-               style.blend);
+    if (!batch_.on_screen(place(shown.moved(style.shift)))) return;
+    const texture_area picture = atlas_.picture_of(frame);
+    const SDL_Color colour = premultiplied(style.tint, style.alpha);
+    const auto draw_part = [&](const rect& part) {
+        if (!part.empty())
+            batch_.add(cropped(picture, frame.box, part), place(part.moved(style.shift)), colour, style.blend);
+    };
+    // Turned, the parts would meet off the pixel grid, where the rasteriser may leave a pixel between them.
+    if (frame.shown_parts.empty() || style.angle != 0) return draw_part(shown);
+    for (const rect& part : frame.shown_parts) draw_part(common_part(part, shown));
 }
 
 void renderer::draw_surface(const engine::scenery_piece& piece, const rect& seen) {

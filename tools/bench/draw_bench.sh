@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# What drawing costs the whole program, as a player's machine without a graphics card sees it: two builds of the game
+# side by side, each in a window on the software GL driver, in the main menu and in a fight, at three window sizes.
+# Only the ratio counts on a busy machine, so the two take turns.
+#
+# Usage: draw_bench.sh BEFORE AFTER FRAME_PROBE [ROUNDS [SIZE...]]
+set -u
+export LC_ALL=C
+here=$(dirname "$(readlink -f "$0")")
+seconds=8
+
+if [[ -z ${DRAW_BENCH_INSIDE:-} ]]; then
+    before=$(readlink -f "$1") after=$(readlink -f "$2") probe=$(readlink -f "$3") rounds=${4:-3}
+    sizes=("${@:5}")
+    ((${#sizes[@]})) || sizes=(960x640 1920x1080 2560x1440)
+    echo "CPU of the whole program in cores, median of $rounds turns of ${seconds} s (load $(cut -d ' ' -f 1 /proc/loadavg) on $(nproc) cores)"
+    printf '  %-10s %-6s %8s %8s %7s   %s\n' size scene before after ratio "pictures a second before, after"
+    for size in "${sizes[@]}"; do
+        DRAW_BENCH_INSIDE=1 WINDOW_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" \
+            "$0" "$before" "$after" "$probe" "$rounds" || exit 1
+    done
+    exit 0
+fi
+
+probe=$3 rounds=$4
+source "$here/../scripts/window.sh"
+builds=("$1" "$2")
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+pictures() { grep -c '^frame ' log; }
+
+# measure SCENE BUILD: one line of "SCENE BUILD CORES PICTURES_A_SECOND" into the results.
+measure() {
+    local ticks pictured
+    ticks=$(cpu_ticks) pictured=$(pictures)
+    sleep "$seconds"
+    awk -v scene="$1" -v build="$2" -v ticks="$(($(cpu_ticks) - ticks))" -v pictures="$(($(pictures) - pictured))" \
+        -v hz="$(getconf CLK_TCK)" -v seconds="$seconds" \
+        'BEGIN { print scene, build, ticks / hz / seconds, pictures / seconds }' >>"$work/results"
+}
+
+for ((round = 0; round < rounds; ++round)); do
+    for turn in 0 1; do
+        build=$(((round + turn) % 2))
+        game=${builds[$build]}
+        start LD_PRELOAD="$probe"
+        sleep 2  # The buttons slide in.
+        measure menu "$build"
+        start_match 0
+        keep_trying : stored second '>' 0
+        point 470 170
+        xdotool keydown d mousedown 1
+        measure fight "$build"
+        xdotool mouseup 1 keyup d
+        stop
+    done
+done
+
+median() { sort -g | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
+for scene in menu fight; do
+    for build in 0 1; do
+        cores[build]=$(awk -v scene=$scene -v build=$build '$1 == scene && $2 == build { print $3 }' results | median)
+        rate[build]=$(awk -v scene=$scene -v build=$build '$1 == scene && $2 == build { print $4 }' results | median)
+    done
+    awk -v size="$window_size" -v scene=$scene -v before="${cores[0]}" -v after="${cores[1]}" \
+        -v rate_before="${rate[0]}" -v rate_after="${rate[1]}" 'BEGIN {
+        printf "  %-10s %-6s %8.2f %8.2f %7.2f   %.1f, %.1f\n", size, scene, before, after, after / before, rate_before, rate_after
+    }'
+done
