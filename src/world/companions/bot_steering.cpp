@@ -34,7 +34,6 @@ void bot_steering::pick_first_way() {
 }
 
 void bot_steering::step() {
-    jump_at_walls();
     stop_idling();
     choose_target();
     jump_at_gaps();
@@ -73,9 +72,11 @@ void bot_steering::catch_up_with(vec2 point) {
     }
 }
 
-void bot_steering::jump_at_walls() {
-    const double way = sign_of(dir);
-    if (way != 0 && !owner_.free_at({way * myspeed, 0}) && owner_.free_at({way, -terrain_cell})) jump = true;
+/// Judged on the way it means to go, after the stride: one that sets off toward a wall that it stands against is
+/// kept back by it in that very stride, and would otherwise never be seen walking at it.
+void bot_steering::jump_at_walls(bot_dir way) {
+    const double ahead = sign_of(way);
+    if (ahead != 0 && !owner_.free_at({ahead * myspeed, 0}) && owner_.free_at({ahead, -terrain_cell})) jump = true;
 }
 
 /// It never stands still for long: it backs away from a wall and makes for its target.
@@ -118,7 +119,9 @@ void bot_steering::roam() {
 
 void bot_steering::bot_movement() {
     candir1 = candir2 = true;
+    const bot_dir wanted = dir;
     if (dir != standing) walk();
+    jump_at_walls(wanted);
     if (std::exchange(jump, false)) take_off();
     jump_speed = usual_jump_speed;
 }
