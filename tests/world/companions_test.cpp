@@ -378,6 +378,16 @@ TEST_F(companions, jump_onto_a_step_that_they_stand_against_to_follow_the_player
     EXPECT_TRUE(run_until([&] { return companion.position.y < start.y - terrain_cell / 2; }, frames_per_second));
 }
 
+/// Too high to jump, with the player beyond: the wall turns it back every few frames, but it roams off all the same.
+TEST_F(companions, roam_away_from_a_wall_that_keeps_them_from_the_player) {
+    constexpr double wall_left = 704;
+    bot& companion = begin_with_companion();
+    place("solid", {wall_left, 0}, {64, floor_y});
+    hero().place_at(on_floor(600));
+    stand_still_at(companion, {wall_left - walker_body.right - 1, start.y});
+    EXPECT_TRUE(run_until([&] { return companion.position.x < wall_left - 2 * terrain_cell; }, 30 * frames_per_second));
+}
+
 TEST_F(companions, ride_a_pad_that_is_on_and_the_lift) {
     bot& companion = begin_with_companion();
     place("jumper", {800, floor_y}).as<jumper>()->switch_on();

@@ -37,9 +37,11 @@ void bot_steering::step() {
     stop_idling();
     choose_target();
     jump_at_gaps();
-    if (!owner_.sight.see_enemy) roam();
+    const bool roams = !owner_.sight.see_enemy;
+    if (roams) roam();
     if (!owner_.is_up()) bot_dying();
     if (owner_.is_up() && !owner_.reviving) bot_movement();
+    if (roams && dir != last_dir) change_dir = roam_period;
     last_dir = dir;
 }
 
@@ -105,10 +107,11 @@ void bot_steering::jump_at_gaps() {
     if (at_edge && at_most(target_position().y, owner_.position.y)) jump = true;
 }
 
+/// The clock runs while it keeps its course, and starts again when the course changes. A turn that the next stride
+/// takes back is no change: one who keeps turning toward a wall would otherwise never roam away from it.
 void bot_steering::roam() {
-    if (dir == last_dir && --change_dir > 0) return;
+    if (dir != last_dir || --change_dir > 0) return;
     change_dir = roam_period;
-    if (dir != last_dir) return;
     random_source& random = owner_.game().random();
     if (candir1 && candir2) {
         dir = random.one_of({standing, right, left});
