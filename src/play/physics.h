@@ -10,9 +10,6 @@ namespace gravewick {
 
 inline constexpr double usual_gravity = 0.5;
 inline constexpr double fastest_fall = 10;
-/// How far a landing may drop a body to bring it into contact: a little, or all the way from any fall.
-inline constexpr double short_drop = 4;
-inline constexpr double whole_drop = fastest_fall + 1;
 
 inline bool in_room(const game& game, vec2 point) { return rect::at({}, game.room()->size).contains(point); }
 inline bool in_air(const instance& body) { return body.free_at({0, 1}); }
@@ -29,18 +26,21 @@ inline void halt(instance& body) {
 }
 
 /// After a contact with something solid: ends a rise or a fall, and closes in on the floor. True if it was a floor.
-inline bool land(instance& body, double longest_drop = short_drop) {
-    const bool onto_floor = body.vspeed() > 0 && !body.free_at({0, body.vspeed()});
-    if (onto_floor) body.drop_to_contact(longest_drop);
+/// A fall closes the whole gap that its step would have crossed: a body left hanging short of the floor would fall
+/// onto it once more and land twice.
+inline bool land(instance& body) {
+    const double step = body.vspeed();
+    const bool onto_floor = step > 0 && !body.free_at({0, step});
+    if (onto_floor) body.drop_to_contact(step);
     body.set_vspeed(0);
     return onto_floor;
 }
 
 /// The same for a walker whose move to `wanted_x` was taken back. One who only brushed the corner of a ledge in his
 /// fall steps onto it or slips past it, where he would otherwise hang in the air for as long as he pushes on.
-inline bool land_walker(instance& body, double wanted_x, double longest_drop = short_drop) {
+inline bool land_walker(instance& body, double wanted_x) {
     const double falling = body.vspeed();
-    if (land(body, longest_drop)) return true;
+    if (land(body)) return true;
     if (falling <= 0) return false;
     if (body.free_at({wanted_x - body.position.x, 0})) {
         body.position.x = wanted_x;

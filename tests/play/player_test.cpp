@@ -5,8 +5,11 @@
 #include "baked/sounds.h"
 #include "baked/survivor.h"
 #include "frame/controls/dead_buttons.h"
+#include "frame/feedback.h"
+#include "play/effects/jumpcloud.h"
 #include "play/projectiles/meat_bait.h"
 #include "support/match_test.h"
+#include "world/companions/bot.h"
 #include "world/objects/lights.h"
 #include "world/waves/door.h"
 
@@ -49,6 +52,40 @@ TEST_F(walking, jumps_68_pixels_and_comes_to_rest_on_the_floor) {
     EXPECT_EQ(start.y - highest, 68);
     EXPECT_NEAR(hero().position.y, start.y, 1);
     EXPECT_EQ(hero().sprite, spr_player_stand);
+}
+
+struct landings {
+    int pulses = 0;
+    int puffs = 0;
+    bool operator==(const landings&) const = default;
+};
+void PrintTo(const landings& each, std::ostream* out) { *out << each.pulses << " pulses, " << each.puffs << " puffs"; }
+
+/// Each fall ends in one landing, with one pulse and one set of puffs, however far its last step would have gone.
+TEST_F(walking, lands_once_from_every_height_and_rests_on_the_floor) {
+    constexpr int puffs_per_landing = 5;
+    const auto fall_onto = [&](instance& body, vec2 spot, double height) {
+        game().remove_all<jumpcloud>();
+        device.haptics.clear();
+        body.place_at(spot - vec2{0, height});
+        run(45);
+        EXPECT_EQ(body.position.y, spot.y) << height;
+        return landings{static_cast<int>(std::ranges::count(device.haptics, static_cast<int>(haptic::pulse))),
+                        count<jumpcloud>()};
+    };
+    for (const auto& [platform, system] : {std::pair{platform_kind::touch, operating_system::android},
+                                           std::pair{platform_kind::desktop, operating_system::desktop}}) {
+        config.platform = platform;
+        device.os = system;
+        boot();
+        begin(game_mode::survival, 1);
+        bot& companion = one<bot>();
+        run(60);  // It has come down into the map.
+        for (double height = 30; height <= 100; height += 2) {
+            EXPECT_EQ(fall_onto(hero(), start, height), (landings{1, puffs_per_landing})) << height;
+            EXPECT_EQ(fall_onto(companion, on_floor(300), height), (landings{0, puffs_per_landing})) << height;
+        }
+    }
 }
 
 TEST_F(walking, stops_short_of_walls_and_at_the_left_limit_and_stands_steady_beside_them) {

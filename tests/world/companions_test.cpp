@@ -16,6 +16,7 @@
 #include "world/companions/search_player.h"
 #include "world/objects/jumper.h"
 #include "world/objects/spaceshot.h"
+#include "world/terrain.h"
 
 namespace gravewick {
 namespace {
@@ -32,6 +33,12 @@ protected:
             companion.place_at(spot);
             run();
         }
+    }
+    /// Where it has come to a stop, on its feet.
+    void stand_still_at(bot& companion, vec2 spot) {
+        hold_at(companion, spot, 2);
+        companion.place_at(spot);
+        companion.steering.dir = bot_dir::standing;
     }
     /// By a real bite, so that the books are kept.
     void bite_down(bot& companion, double ahead) {
@@ -360,6 +367,25 @@ TEST_F(companions, one_bitten_down_on_its_way_stays_where_it_fell) {
     const double x = one<bot>().position.x;
     run(60);
     EXPECT_EQ(one<bot>().position.x, x);
+}
+
+TEST_F(companions, jump_onto_a_step_that_they_stand_against_to_follow_the_player) {
+    constexpr double step_left = 704;
+    bot& companion = begin_with_companion();
+    place("solid", {step_left, floor_y - terrain_cell}, {1200, terrain_cell});
+    hero().place_at({1200, start.y - terrain_cell});
+    stand_still_at(companion, {step_left - walker_body.right - 1, start.y});
+    EXPECT_TRUE(run_until([&] { return companion.position.y < start.y - terrain_cell / 2; }, frames_per_second));
+}
+
+/// Too high to jump, with the player beyond: the wall turns it back every few frames, but it roams off all the same.
+TEST_F(companions, roam_away_from_a_wall_that_keeps_them_from_the_player) {
+    constexpr double wall_left = 704;
+    bot& companion = begin_with_companion();
+    place("solid", {wall_left, 0}, {64, floor_y});
+    hero().place_at(on_floor(600));
+    stand_still_at(companion, {wall_left - walker_body.right - 1, start.y});
+    EXPECT_TRUE(run_until([&] { return companion.position.x < wall_left - 2 * terrain_cell; }, 30 * frames_per_second));
 }
 
 TEST_F(companions, ride_a_pad_that_is_on_and_the_lift) {

@@ -38,7 +38,7 @@ void upgraded_shell::collide() {
         if (!free_at({hspeed(), 0})) {
             set_hspeed(hspeed() > 0 ? -pace : pace);
         } else {
-            land(*this, fastest_fall);
+            land(*this);
         }
     });
 }

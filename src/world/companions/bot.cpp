@@ -99,7 +99,7 @@ void bot::collide() {
     on_contact<search_player>([this](const search_player& scout) { steering.jump |= scout.heads_straight_up(); });
     on_contact<jumper>([this](jumper& pad) { steering.step_on(pad); });
     on_contact<fridge>([this](fridge& machine) { try_fridge(machine); });
-    on_contact<player_solid>([this](player_solid&) { land(*this, whole_drop); });
+    on_contact<player_solid>([this](player_solid&) { land(*this); });
     on_contact<solid_parent>([this, wanted_x = position.x](solid_parent&) {
         if (land_walker(*this, wanted_x)) raise_dust(game(), position);
     });

@@ -34,13 +34,14 @@ void bot_steering::pick_first_way() {
 }
 
 void bot_steering::step() {
-    jump_at_walls();
     stop_idling();
     choose_target();
     jump_at_gaps();
-    if (!owner_.sight.see_enemy) roam();
+    const bool roams = !owner_.sight.see_enemy;
+    if (roams) roam();
     if (!owner_.is_up()) bot_dying();
     if (owner_.is_up() && !owner_.reviving) bot_movement();
+    if (roams && dir != last_dir) change_dir = roam_period;
     last_dir = dir;
 }
 
@@ -73,9 +74,11 @@ void bot_steering::catch_up_with(vec2 point) {
     }
 }
 
-void bot_steering::jump_at_walls() {
-    const double way = sign_of(dir);
-    if (way != 0 && !owner_.free_at({way * myspeed, 0}) && owner_.free_at({way, -terrain_cell})) jump = true;
+/// Judged on the way it means to go, after the stride: one that sets off toward a wall that it stands against is
+/// kept back by it in that very stride, and would otherwise never be seen walking at it.
+void bot_steering::jump_at_walls(bot_dir way) {
+    const double ahead = sign_of(way);
+    if (ahead != 0 && !owner_.free_at({ahead * myspeed, 0}) && owner_.free_at({ahead, -terrain_cell})) jump = true;
 }
 
 /// It never stands still for long: it backs away from a wall and makes for its target.
@@ -104,10 +107,11 @@ void bot_steering::jump_at_gaps() {
     if (at_edge && at_most(target_position().y, owner_.position.y)) jump = true;
 }
 
+/// The clock runs while it keeps its course, and starts again when the course changes. A turn that the next stride
+/// takes back is no change: one who keeps turning toward a wall would otherwise never roam away from it.
 void bot_steering::roam() {
-    if (dir == last_dir && --change_dir > 0) return;
+    if (dir != last_dir || --change_dir > 0) return;
     change_dir = roam_period;
-    if (dir != last_dir) return;
     random_source& random = owner_.game().random();
     if (candir1 && candir2) {
         dir = random.one_of({standing, right, left});
@@ -118,7 +122,9 @@ void bot_steering::roam() {
 
 void bot_steering::bot_movement() {
     candir1 = candir2 = true;
+    const bot_dir wanted = dir;
     if (dir != standing) walk();
+    jump_at_walls(wanted);
     if (std::exchange(jump, false)) take_off();
     jump_speed = usual_jump_speed;
 }

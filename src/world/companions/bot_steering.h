@@ -36,7 +36,7 @@ private:
     search_player* followed_scout() const;
     void follow(search_player& scout);
     void catch_up_with(engine::vec2 point);
-    void jump_at_walls();
+    void jump_at_walls(bot_dir way);
     void stop_idling();
     void choose_target();
     void jump_at_gaps();

@@ -52,7 +52,7 @@ void headshotdead_zombie::slide() {
 }
 
 void headshotdead_zombie::collide() {
-    on_contact<solid_parent>([this](solid_parent&) { land(*this, whole_drop); });
+    on_contact<solid_parent>([this](solid_parent&) { land(*this); });
 }
 
 void headshotdead_zombie::draw(canvas& canvas) {

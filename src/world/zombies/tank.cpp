@@ -108,7 +108,7 @@ void tank::collide() {
     auto* floor = game().overlapping<player_solid>(box());
     if (floor && vspeed() > 0 && !floor->box().overlaps(box().moved({0, previous.y - position.y}))) {
         position.y = previous.y;
-        land(*this, whole_drop);
+        land(*this);
     }
     zombie_parent::collide();
 }

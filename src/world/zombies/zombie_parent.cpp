@@ -221,8 +221,7 @@ void zombie_parent::adjust_pace() {
 }
 
 void zombie_parent::collide() {
-    on_contact<solid_parent>(
-        [this, wanted_x = position.x](solid_parent&) { land_walker(*this, wanted_x, whole_drop); });
+    on_contact<solid_parent>([this, wanted_x = position.x](solid_parent&) { land_walker(*this, wanted_x); });
     on_contact<jumper>([this](const jumper& pad) {
         if (pad.launches_pursuers()) set_vspeed(-(pad.powerr + pad_bonus));
     });

@@ -14,7 +14,6 @@ using namespace gravewick;
 namespace {
 
 constexpr int longest_flight = 150;
-constexpr double landing_drop = 4;
 
 constexpr std::array<manoeuvre, 12> rightward{{
     {.way = 1, .until = 4},
@@ -86,10 +85,10 @@ body_state foresight::next_frame(body_state body, int way, bool jump) const {
     body.position = {std::max(map_left_limit, walked(from, way)), from.y + body.vspeed};
 
     if (!free_at(body.position)) {
-        const bool falls = body.vspeed > 0;
-        const fixture* floor = falls ? wall_at(from + vec2{0, body.vspeed}) : nullptr;
-        body = {{falls && !floor ? body.position.x : from.x, from.y}};
-        if (floor) body.position.y += std::clamp(floor->box().top - walker_body.bottom - from.y, 0.0, landing_drop);
+        const double step = body.vspeed;
+        const fixture* floor = step > 0 ? wall_at(from + vec2{0, step}) : nullptr;
+        body = {{step > 0 && !floor ? body.position.x : from.x, from.y}};
+        if (floor) body.position.y += std::clamp(floor->box().top - walker_body.bottom - from.y, 0.0, step);
     }
     if (const jumper* pad = launcher_at(body.position)) body.vspeed = -pad->powerr;
     return body;
