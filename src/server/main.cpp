@@ -3,13 +3,14 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "server/score_server.h"
 
 namespace {
 
-/// Threads mostly wait for slow clients, so there are more of them than cores.
-constexpr int public_server_threads = 32;
+/// The store answers one request at a time; a few threads keep it busy while others parse and format.
+constexpr int public_server_threads = 4;
 constexpr int highest_port = 65535;
 
 void describe_options(CLI::App& app, server::settings& settings) {
@@ -21,6 +22,14 @@ void describe_options(CLI::App& app, server::settings& settings) {
     app.add_option("--news", settings.about.news, "The line shown in the main menu");
     app.add_option("--latest-version", settings.about.latest_version, "Older games show an update notice");
     app.add_option("--note", settings.about.note, "The last line of the update notice");
+}
+
+/// Every client holds a descriptor while it talks to us, and the usual soft limit is made for programs that open files.
+void take_every_descriptor_allowed() {
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
 void serve_until_told_to_stop(const server::settings& settings) {
@@ -48,6 +57,7 @@ int main(int argc, char** argv) try {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     }
+    take_every_descriptor_allowed();
     serve_until_told_to_stop(settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+struct front_settings {
+    std::size_t largest_request = 4096;
+    /// How long a client may take to send its request, and again to take its reply. Trickling resets nothing.
+    std::chrono::milliseconds patience{3000};
+    int threads = 2;
+};
+
+/// The side of the server that faces the network. Each of its threads holds a share of the connections, however many
+/// and however slow, for the price of a buffer each, and answers a request once it is whole: nothing waits for a
+/// client. A connection carries one request.
+class front {
+public:
+    /// Turns the bytes of a request into those of its reply. It gets the header up to its blank line, or the first
+    /// `largest_request` bytes, or whatever came before the client stopped sending, and runs on every thread at once.
+    using answer = std::function<std::string(std::string_view request)>;
+
+    /// Serves the listening socket from the moment it returns. Throws std::runtime_error if it cannot.
+    front(int listening, const front_settings& wanted, answer respond);
+    front(const front&) = delete;
+    front& operator=(const front&) = delete;
+    /// Closes every connection, finishes the answers being worked on and waits for no client.
+    ~front();
+
+private:
+    class door;
+    class loop;
+
+    void stop_loops();
+
+    answer respond;
+    std::unique_ptr<door> entrance;
+    int stop;
+    std::vector<std::unique_ptr<loop>> loops;
+};
+
+}  // namespace server
