@@ -13,7 +13,7 @@ struct settings {
     std::filesystem::path database{};
     std::string address = "127.0.0.1";
     int port = 0;     ///< 0 takes any free one.
-    int threads = 2;  ///< That answer requests. Plenty for the one player of a game that embeds the server.
+    int threads = 2;  ///< That hold the connections and answer. Plenty for the one player of a game that embeds us.
     /// How long a client may take to send its request, and again to take its reply.
     std::chrono::milliseconds patience{3000};
     site about{};
