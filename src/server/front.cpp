@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -273,6 +274,15 @@ private:
     std::deque<expiry> expiries;
     std::jthread thread;  // Last, so that it stops before anything it uses goes.
 };
+
+std::size_t take_every_descriptor_allowed() {
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return 0;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    ::getrlimit(RLIMIT_NOFILE, &descriptors);
+    return descriptors.rlim_cur;
+}
 
 front::front(int listening, const front_settings& wanted, answer respond)
     : respond(std::move(respond)), entrance(std::make_unique<door>(listening)), stop(::eventfd(0, EFD_CLOEXEC)) {

@@ -20,6 +20,10 @@ struct front_settings {
 /// The side of the server that faces the network. Each of its threads holds a share of the connections, however many
 /// and however slow, for the price of a buffer each, and answers a request once it is whole: nothing waits for a
 /// client. A connection carries one request.
+/// Raises the process's limit on open descriptors as far as it may go, and returns it: every waiting client holds one,
+/// and the usual soft limit is made for programs that open files.
+std::size_t take_every_descriptor_allowed();
+
 class front {
 public:
     /// Turns the bytes of a request into those of its reply. It gets the header up to its blank line, or the first

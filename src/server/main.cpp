@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
 
+#include "server/front.h"
 #include "server/score_server.h"
 
 namespace {
@@ -22,14 +22,6 @@ void describe_options(CLI::App& app, server::settings& settings) {
     app.add_option("--news", settings.about.news, "The line shown in the main menu");
     app.add_option("--latest-version", settings.about.latest_version, "Older games show an update notice");
     app.add_option("--note", settings.about.note, "The last line of the update notice");
-}
-
-/// Every client holds a descriptor while it talks to us, and the usual soft limit is made for programs that open files.
-void take_every_descriptor_allowed() {
-    rlimit descriptors{};
-    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
-    descriptors.rlim_cur = descriptors.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
 void serve_until_told_to_stop(const server::settings& settings) {
@@ -57,7 +49,7 @@ int main(int argc, char** argv) try {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     }
-    take_every_descriptor_allowed();
+    server::take_every_descriptor_allowed();
     serve_until_told_to_stop(settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

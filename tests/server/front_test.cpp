@@ -40,7 +40,7 @@ protected:
 
 TEST_F(front, unfinished_requests_hold_up_no_read_and_are_dropped_in_time) {
     const int count = long_form() ? 5000 : 500;
-    ASSERT_GT(take_every_descriptor_allowed(), 2U * count + 100) << "both ends of every connection are ours";
+    ASSERT_GT(server::take_every_descriptor_allowed(), 2U * count + 100) << "both ends of every connection are ours";
     start({.patience = 2s});
 
     std::vector<raw_client> stalling;
@@ -69,7 +69,7 @@ TEST_F(front, a_trickle_buys_no_time) {
 
 TEST_F(front, a_flood_of_connections_loses_no_acknowledged_score) {
     const int count = long_form() ? 5000 : 1500;
-    ASSERT_GT(take_every_descriptor_allowed(), 2U * count + 100);
+    ASSERT_GT(server::take_every_descriptor_allowed(), 2U * count + 100);
     start({.patience = 2s});
     for (int score = 1; score <= 5; ++score)
         ASSERT_EQ(post("before", std::to_string(score), "VOK2"), "before," + std::to_string(score) + ',');

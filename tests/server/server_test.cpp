@@ -67,14 +67,6 @@ bool raw_client::ended_within(std::chrono::milliseconds time) const {
     }
 }
 
-rlim_t take_every_descriptor_allowed() {
-    rlimit descriptors{};
-    ::getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &descriptors);
-    return descriptors.rlim_cur;
-}
-
 server_program::server_program(const std::filesystem::path& database, std::optional<rlim_t> descriptors) {
     std::array<int, 2> output{};
     if (::pipe2(output.data(), O_CLOEXEC) != 0 || (id = ::fork()) < 0)

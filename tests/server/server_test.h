@@ -60,9 +60,6 @@ private:
     int link;
 };
 
-/// Makes the process's limit on open descriptors as high as it may go, and returns it.
-rlim_t take_every_descriptor_allowed();
-
 /// The real program, as a child process.
 class server_program {
 public:

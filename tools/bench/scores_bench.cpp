@@ -15,9 +15,9 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "server/front.h"
 #include "server/protocol.h"
 #include "server/score_server.h"
 #include "support/scratch_folder.h"
@@ -132,16 +132,8 @@ private:
     bool connected = false;
 };
 
-/// Both ends of every connection live in this process.
-void take_every_descriptor_allowed() {
-    rlimit descriptors{};
-    ::getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &descriptors);
-}
-
 bool reads_are_quick_beside_unfinished_requests(const std::filesystem::path& database) {
-    take_every_descriptor_allowed();
+    server::take_every_descriptor_allowed();  // Both ends of every connection are ours.
     const server::score_server scores({.database = database, .threads = client_count});
     bool met = true;
     for (const int count : unfinished_counts) {
