@@ -11,10 +11,10 @@
 namespace server {
 
 struct front_settings {
-    std::size_t largest_request = 4096;
     /// How long a client may take to send its request, and again to take its reply. Trickling resets nothing.
-    std::chrono::milliseconds patience{3000};
-    int threads = 2;
+    std::chrono::milliseconds patience;
+    int threads;
+    std::size_t largest_request = 4096;
 };
 
 /// The side of the server that faces the network. Each of its threads holds a share of the connections, however many
