@@ -4,12 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "server/front.h"
 #include "server/score_server.h"
 
 namespace {
 
-/// Threads mostly wait for slow clients, so there are more of them than cores.
-constexpr int public_server_threads = 32;
+/// The store answers one request at a time; a few threads keep it busy while others parse and format.
+constexpr int public_server_threads = 4;
 constexpr int highest_port = 65535;
 
 void describe_options(CLI::App& app, server::settings& settings) {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) try {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     }
+    server::take_every_descriptor_allowed();
     serve_until_told_to_stop(settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,23 +1,22 @@
 #include "server/score_server.h"
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "server/client_stream.h"
+#include "server/front.h"
 #include "server/protocol.h"
+#include "server/request_stream.h"
 
 namespace server {
 namespace {
 
 constexpr int silent_client_seconds = 10;
-constexpr std::chrono::milliseconds pause_after_failed_accept{5};
 
 void set_option(int socket, int level, int option, int value) {
     ::setsockopt(socket, level, option, &value, sizeof value);
@@ -26,7 +25,7 @@ void set_option(int socket, int level, int option, int value) {
 /// Replaces the library's defaults, under which a second server would share a taken port without a word.
 void set_listener_options(int socket) {
     set_option(socket, SOL_SOCKET, SO_REUSEADDR, 1);
-    // A client that has sent nothing yet waits in the kernel, not on one of our threads.
+    // A client that has sent nothing yet waits in the kernel and costs us not even a descriptor.
     set_option(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, silent_client_seconds);
 }
 
@@ -43,7 +42,7 @@ bool has_body(const httplib::Request& request) {
 
 }  // namespace
 
-/// The library binds, parses and formats. Accepting is ours, so that each connection gets a `client_stream`.
+/// The library binds, parses and formats. The connections are the front's, so that no client can keep us waiting.
 class score_server::service final : private httplib::Server {
 public:
     explicit service(const settings& wanted) : about(wanted.about), address(wanted.address), store(wanted.database) {
@@ -57,19 +56,13 @@ public:
             return HandlerResponse::Handled;
         });
         listen_on(wanted.port);
+        const front_settings limits{.patience = wanted.patience, .threads = wanted.threads};
+        doors.emplace(svr_sock_, limits, [this](std::string_view request) { return reply_to(request); });
     }
 
     ~service() override {
-        for (std::jthread& worker : workers) worker.request_stop();
-        ::shutdown(svr_sock_, SHUT_RDWR);  // Wakes every worker, whatever it waits for.
-        workers.clear();
+        doors.reset();
         ::close(svr_sock_);
-    }
-
-    void add_worker() {
-        workers.emplace_back([this](const std::stop_token& stop) {
-            while (!stop.stop_requested()) serve_next_client(stop);
-        });
     }
 
     int port() const { return bound_port; }
@@ -88,16 +81,11 @@ private:
         ::listen(svr_sock_, SOMAXCONN);
     }
 
-    void serve_next_client(const std::stop_token& stop) {
-        const int client = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (client < 0) {
-            if (!stop.stop_requested()) std::this_thread::sleep_for(pause_after_failed_accept);
-            return;
-        }
-        client_stream stream(client, svr_sock_);
+    std::string reply_to(std::string_view request) {
+        request_stream stream(request);
         bool closed = false;
         process_request(stream, /*close_connection=*/true, closed, ask_for_plain_reply);
-        stream.finish();
+        return stream.take_reply();
     }
 
     response answer(const httplib::Request& request) {
@@ -113,12 +101,10 @@ private:
     std::string address;
     score_store store;
     int bound_port = 0;
-    std::vector<std::jthread> workers;
+    std::optional<front> doors;
 };
 
-score_server::score_server(const settings& wanted) : running(std::make_unique<service>(wanted)) {
-    for (int count = 0; count < wanted.threads; ++count) running->add_worker();
-}
+score_server::score_server(const settings& wanted) : running(std::make_unique<service>(wanted)) {}
 
 score_server::~score_server() = default;
 

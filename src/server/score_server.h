@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@ struct settings {
     std::filesystem::path database{};
     std::string address = "127.0.0.1";
     int port = 0;     ///< 0 takes any free one.
-    int threads = 2;  ///< Plenty for the one player of a game that embeds the server.
+    int threads = 2;  ///< That hold the connections and answer. Plenty for the one player of a game that embeds us.
+    /// How long a client may take to send its request, and again to take its reply.
+    std::chrono::milliseconds patience{3000};
     site about{};
 };
 
@@ -21,7 +24,7 @@ class score_server {
 public:
     /// Takes requests from the moment it returns. Throws std::runtime_error, worded for the user, if it cannot start.
     explicit score_server(const settings& wanted);
-    /// Finishes the requests it has read and waits for no client.
+    /// Finishes the answers being worked on and waits for no client.
     ~score_server();
 
     int port() const;

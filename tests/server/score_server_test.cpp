@@ -1,19 +1,12 @@
 #include "server/score_server.h"
 
-#include <array>
 #include <csignal>
 #include <fstream>
-#include <optional>
-#include <utility>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include "platform/net/http_client.h"
-#include "platform/net/url.h"
-#include "support/scratch_folder.h"
+#include "server/server_test.h"
 
 namespace {
 
@@ -22,86 +15,9 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-const std::string our_game = "game_id=" + std::string(server::gravewick_game_id);
 const std::string post_to_first_map = our_game + "&request=post-score&db_table=VOK1";
 
-/// For what no well-behaved client would send.
-class raw_client {
-public:
-    raw_client(int port, const std::string& bytes) {
-        const timeval patience{5, 0};
-        ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-        EXPECT_EQ(::connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ::send(link, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    }
-    ~raw_client() { ::close(link); }
-
-    std::string reply() const {
-        std::array<char, 512> bytes{};
-        ::recv(link, bytes.data(), bytes.size() - 1, 0);
-        return bytes.data();
-    }
-
-private:
-    int link = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
-/// The real program, as a child process.
-class server_program {
-public:
-    explicit server_program(const std::filesystem::path& database) {
-        std::array<int, 2> output{};
-        if (::pipe(output.data()) != 0 || (id = ::fork()) < 0) throw std::runtime_error("cannot start the server");
-        if (id == 0) {
-            ::dup2(output[1], STDOUT_FILENO);
-            ::execl(SCORES_PROGRAM, SCORES_PROGRAM, "--db", database.c_str(), "--port", "0", "--news", "Fresh, hot",
-                    "--latest-version", "2.0", "--note", "Guns,\nmore", nullptr);
-            ::_exit(EXIT_FAILURE);
-        }
-        ::close(output[1]);
-        std::string line;
-        for (char letter = 0; ::read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
-        ::close(output[0]);
-        url = line.substr(line.rfind(' ') + 1);
-    }
-    ~server_program() {
-        if (id > 0) end_with(SIGKILL);
-    }
-
-    int end_with(int signal) {
-        int status = 0;
-        ::kill(id, signal);
-        ::waitpid(std::exchange(id, 0), &status, 0);
-        return status;
-    }
-
-    std::string url;
-
-private:
-    pid_t id = 0;
-};
-
-class score_server : public testing::Test {
-protected:
-    void start() { base_url = embedded.emplace(server::settings{.database = database}).base_url(); }
-
-    platform::http_result ask(const std::string& query) {
-        http.send({.url = base_url + "/deebee/db.php?" + query});
-        http.wait_until_idle(15s);
-        return http.take_results().at(0);
-    }
-    std::string read(const std::string& table) { return ask(our_game + "&request=get-score&db_table=" + table).body; }
-    std::string post(const std::string& name, const std::string& score) {
-        return ask(post_to_first_map + '&' + platform::form_encode({{"name", name}, {"score", score}})).body;
-    }
-
-    scratch_folder folder;
-    std::filesystem::path database = folder.path / "not yet there" / "scores.db";
-    std::optional<server::score_server> embedded;
-    std::string base_url;
-    platform::http_client http;
-};
+class score_server : public server_test {};
 
 TEST_F(score_server, a_fresh_one_has_news_a_version_and_empty_tables) {
     start();

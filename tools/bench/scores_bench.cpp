@@ -1,17 +1,23 @@
-// How many top-ten reads a second the score server answers on loopback, with a million scores stored.
+// How many top-ten reads a second the score server answers on loopback, with a million scores stored, and how long
+// one read takes beside clients that start a request and never finish it.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include "server/front.h"
 #include "server/protocol.h"
 #include "server/score_server.h"
 #include "support/scratch_folder.h"
@@ -27,6 +33,10 @@ constexpr int client_count = 4;
 constexpr int fields_in_top_ten = 20;
 constexpr long target_per_second = 10'000;
 constexpr std::chrono::seconds duration{2};
+constexpr std::array unfinished_counts{50, 200, 500, 5000};
+constexpr int reads_beside_unfinished = 10;
+constexpr double target_latency_ms = 100;
+constexpr int http_ok = 200;
 
 double milliseconds_since(steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
@@ -61,10 +71,14 @@ struct tally {
     std::atomic<long> failed = 0;
 };
 
+std::string top_ten_target(const std::string& table) {
+    return std::string(server::request_path) + "?game_id=" + server::site{}.game_id +
+           "&request=get-score&db_table=" + table;
+}
+
 /// Like the game, opens a connection for every read.
 void read_until(steady_clock::time_point end, int port, const std::string& table, tally& reads) {
-    const std::string target = std::string(server::request_path) + "?game_id=" + server::site{}.game_id +
-                               "&request=get-score&db_table=" + table;
+    const std::string target = top_ten_target(table);
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(duration);
     while (steady_clock::now() < end) {
@@ -89,6 +103,61 @@ bool reads_meet_target(const std::filesystem::path& database) {
     return per_second >= target_per_second && reads.failed == 0;
 }
 
+/// A client that has sent the start of a request and will never send the rest.
+class unfinished_request {
+public:
+    explicit unfinished_request(int port) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+        const std::string_view start = "GET /deebee/db.php?game_id=731905284 HTTP/1.1\r\nHost: x\r\n";
+        connected = ::connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                    ::send(link, start.data(), start.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(start.size());
+    }
+    unfinished_request(unfinished_request&& other) noexcept
+        : link(std::exchange(other.link, -1)), connected(other.connected) {}
+    unfinished_request(const unfinished_request&) = delete;
+    unfinished_request& operator=(const unfinished_request&) = delete;
+    unfinished_request& operator=(unfinished_request&&) = delete;
+    ~unfinished_request() {
+        if (link >= 0) ::close(link);
+    }
+
+    /// Not yet dropped by the server.
+    bool held() const {
+        pollfd ended{link, POLLIN, 0};
+        return connected && ::poll(&ended, 1, 0) == 0;
+    }
+
+private:
+    int link = ::socket(AF_INET, SOCK_STREAM, 0);
+    bool connected = false;
+};
+
+bool reads_are_quick_beside_unfinished_requests(const std::filesystem::path& database) {
+    server::take_every_descriptor_allowed();  // Both ends of every connection are ours.
+    const server::score_server scores({.database = database, .threads = client_count});
+    bool met = true;
+    for (const int count : unfinished_counts) {
+        std::vector<unfinished_request> stalling;
+        for (int index = 0; index < count; ++index) stalling.emplace_back(scores.port());
+
+        double slowest = 0;
+        long failed = 0;
+        for (int index = 0; index < reads_beside_unfinished; ++index) {
+            httplib::Client client("127.0.0.1", scores.port());
+            const auto start = steady_clock::now();
+            const auto reply = client.Get(top_ten_target(table_name(index)));
+            slowest = std::max(slowest, milliseconds_since(start));
+            failed += reply && reply->status == http_ok ? 0 : 1;
+        }
+        const auto held = std::ranges::count_if(stalling, &unfinished_request::held);
+        std::cout << "beside " << count << " unfinished requests (" << held << " still held): slowest of "
+                  << reads_beside_unfinished << " reads " << slowest << " ms (target " << target_latency_ms << "), "
+                  << failed << " failed\n";
+        met = met && held == count && slowest < target_latency_ms && failed == 0;
+    }
+    return met;
+}
+
 }  // namespace
 
 int main() {
@@ -100,7 +169,8 @@ int main() {
     fill(database);
     std::cout << table_count * rows_per_table << " scores: ";
     time_start_and_stop(database);
-    const bool met = reads_meet_target(database);
+    const bool fast = reads_meet_target(database);
+    const bool steady = reads_are_quick_beside_unfinished_requests(database);
 
-    return met ? EXIT_SUCCESS : EXIT_FAILURE;
+    return fast && steady ? EXIT_SUCCESS : EXIT_FAILURE;
 }
