@@ -44,6 +44,8 @@ for size in 16 32 48 64 128 256; do
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" || fail "no scalable icon"
 "$prefix/bin/gravewick-scores" --help >/dev/null || fail "the score server does not start"
+grep -q '^ExecStart=.*/gravewick-scores ' "$prefix/lib/systemd/system/gravewick-scores.service" ||
+    fail "no system service for the score server"
 
 # The desktop's way: the command in the entry, found on the PATH. The log comes from the configuration file.
 mkdir -p "$XDG_CONFIG_HOME/gravewick"
