@@ -2,7 +2,6 @@
 
 #include "maps/map_fixture.h"
 #include "world/companions/bot.h"
-#include "world/companions/search_player.h"
 
 namespace gravewick {
 namespace {
@@ -15,9 +14,9 @@ protected:
     /// A companion that cannot get past a wall roams off at random; this would be an unlucky run of draws.
     static constexpr int longest_rest = 40 * seconds;
 
-    static bool busy(const bot& companion) {
-        return !companion.is_up() || companion.reviving || companion.sight.see_enemy ||
-               companion.rescue.my_search_player;
+    /// A scout that leads it back to him is no errand of its own.
+    bool busy(const bot& companion) {
+        return !companion.is_up() || companion.reviving || companion.sight.see_enemy || !hero().is_up();
     }
 
     /// Plays on, and notes each companion that stands idle far from him for too long.
