@@ -2,7 +2,6 @@
 
 #include "maps/map_fixture.h"
 #include "world/companions/bot.h"
-#include "world/companions/search_player.h"
 
 namespace gravewick {
 namespace {
@@ -12,25 +11,32 @@ class followed : public map_fixture {
 protected:
     static constexpr double far_away = 200;
     static constexpr double stir = 16;  ///< Less than this is standing still.
-    /// A companion that cannot get past a wall roams off at random; this would be an unlucky run of draws.
-    static constexpr int longest_rest = 40 * seconds;
+    /// One that has lost its way waits a few seconds before it sends its scout, and as long before it calls back a
+    /// scout that it cannot follow.
+    static constexpr int longest_rest = 10 * seconds;
+    /// He walks off for 10 s at a time, often to the other end of the map, faster than they can follow.
+    static constexpr int longest_absence = 90 * seconds;
 
-    static bool busy(const bot& companion) {
-        return !companion.is_up() || companion.reviving || companion.sight.see_enemy ||
-               companion.rescue.my_search_player;
+    /// A scout that leads it back to him is no errand of its own.
+    bool busy(const bot& companion) {
+        return !companion.is_up() || companion.reviving || companion.sight.see_enemy || !hero().is_up();
     }
 
-    /// Plays on, and notes each companion that stands idle far from him for too long.
+    /// Plays on, and notes each companion that stands idle far from him, or stays far from him, for too long.
     void watch_companions(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             play(1);
             for (const bot& companion : game().all<bot>()) {
-                rest& its = rests_[companion.id()];
+                watch& its = watches_[companion.id()];
                 const bool idle = !busy(companion) && distance(companion.position, hero().position) > far_away;
-                if (!idle || distance(companion.position, its.spot) >= stir) its = {companion.position};
-                if (++its.frames == longest_rest) {
-                    stuck.push_back(text_of(companion.position) + " while he is at " + text_of(hero().position));
+                if (!idle || distance(companion.position, its.spot) >= stir) {
+                    its.spot = companion.position;
+                    its.rest = 0;
                 }
+                its.absence = idle ? its.absence + 1 : 0;
+                const std::string where = text_of(companion.position) + " while he is at " + text_of(hero().position);
+                if (++its.rest == longest_rest) stuck.push_back("stands at " + where);
+                if (its.absence == longest_absence) stuck.push_back("stays away at " + where);
             }
         }
     }
@@ -38,17 +44,18 @@ protected:
     std::vector<std::string> stuck;
 
 private:
-    struct rest {
+    struct watch {
         vec2 spot;
-        int frames = 0;
+        int rest = 0;     ///< Frames idle on that spot,
+        int absence = 0;  ///< and idle far from him.
     };
-    std::map<int, rest> rests_;  ///< By companion.
+    std::map<int, watch> watches_;  ///< By companion.
 };
 
 INSTANTIATE_TEST_SUITE_P(maps, followed, testing::ValuesIn(cases_of({map_test, map_city, map_factory, map_carneval})),
                          name_of);
 
-TEST_P(followed, companions_never_stand_idle_far_from_a_player_who_walks_off) {
+TEST_P(followed, companions_with_nothing_to_do_always_come_back_to_a_player_who_walks_off) {
     begin_quietly(3);
     open_everything();
     for (const vec2 place : areas(long_form() ? 150 : 400)) {

@@ -388,6 +388,51 @@ TEST_F(companions, roam_away_from_a_wall_that_keeps_them_from_the_player) {
     EXPECT_TRUE(run_until([&] { return companion.position.x < wall_left - 2 * terrain_cell; }, 30 * frames_per_second));
 }
 
+/// Too high to jump, with the player beyond and out of sight of him: left to itself it would only roam.
+class walled_off : public companions {
+protected:
+    static constexpr double wall_left = 704;
+    static constexpr double wall_right = wall_left + 2 * terrain_cell;
+
+    bot& wall_off(double wall_height) {
+        bot& companion = begin_with_companion();
+        const instance& wall =
+            place("solid", {wall_left, floor_y - wall_height}, {wall_right - wall_left, wall_height});
+        match().grid.block(wall.box());
+        hero().place_at(on_floor(600));
+        stand_still_at(companion, {wall_left - walker_body.right - 1, start.y});
+        return companion;
+    }
+    bool scout_out_to(errand why) { return count<search_player>() == 1 && one<search_player>().why() == why; }
+};
+
+TEST_F(walled_off, one_sends_its_scout_which_takes_it_over_to_the_player_and_ends_there) {
+    bot& companion = wall_off(4 * terrain_cell);
+    ASSERT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
+    EXPECT_TRUE(run_until([&] { return companion.position.x > wall_right; }, 5 * frames_per_second));
+    EXPECT_TRUE(run_until([&] { return count<search_player>() == 0; }, 10 * frames_per_second));
+    EXPECT_LT(companion.sight.d_to_player, bot_homing::home_distance);
+    run(5 * frames_per_second);
+    EXPECT_EQ(count<search_player>(), 0);
+}
+
+TEST_F(walled_off, the_scout_that_leads_one_back_gives_way_to_a_rescue_when_he_goes_down) {
+    wall_off(4 * terrain_cell);
+    ASSERT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
+    hero().hp = 0;
+    EXPECT_TRUE(run_until([&] { return scout_out_to(errand::rescue); }, 2));
+}
+
+/// Some ways the grid does not know; roaming may yet find them.
+TEST_F(walled_off, one_calls_back_a_scout_that_finds_no_way_and_tries_again_later) {
+    bot& companion = wall_off(floor_y);
+    ASSERT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
+    EXPECT_FALSE(one<search_player>().has_route());
+    ASSERT_TRUE(run_until([&] { return count<search_player>() == 0; }, 5 * frames_per_second));
+    EXPECT_TRUE(companion.homing.free_to_follow());
+    EXPECT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
+}
+
 TEST_F(companions, ride_a_pad_that_is_on_and_the_lift) {
     bot& companion = begin_with_companion();
     place("jumper", {800, floor_y}).as<jumper>()->switch_on();

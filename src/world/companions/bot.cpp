@@ -91,6 +91,7 @@ void bot::step() {
     fall(*this);
     rescue.revive_player();
     sight.check_enemy();
+    homing.step();
     steering.step();
 }
 

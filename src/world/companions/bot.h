@@ -5,6 +5,7 @@
 #include "frame/ally_parent.h"
 #include "frame/profile/outfit.h"
 #include "play/figure.h"
+#include "world/companions/bot_homing.h"
 #include "world/companions/bot_perception.h"
 #include "world/companions/bot_rescue.h"
 #include "world/companions/bot_steering.h"
@@ -14,9 +15,11 @@
 namespace gravewick {
 
 class fridge;
+class search_player;
 class zombie_parent;
 
-/// A companion. It roams near the player, fights what it sees, helps itself to better guns, and comes to revive him.
+/// A companion. It roams near the player, fights what it sees, helps itself to better guns, finds its way back to him
+/// when it has lost him, and comes to revive him.
 /// Only bites hurt it.
 class bot final : public ally_parent {
 public:
@@ -29,7 +32,9 @@ public:
     bot_perception sight{*this};
     bot_steering steering{*this};
     bot_rescue rescue{*this};
+    bot_homing homing{*this};
     handle<bot_weapon> mygun;
+    handle<search_player> my_search_player;  ///< Out to the downed player, or to lead it back to him.
 
     outfit clothes;
     std::string name;

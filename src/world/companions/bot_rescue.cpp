@@ -19,8 +19,9 @@ void bot_rescue::revive_player() {
     auto& hero = owner_.game().one<player>();
     const bool needed = !hero.is_up() && !hero.health.died && owner_.is_up();
     const double d_to_player = owner_.sight.d_to_player;
-    if (needed && !hero.health.revaa && !owner_.reviving && !my_search_player && d_to_player > scouting_distance) {
-        my_search_player = owner_.game().create<search_player>(owner_.position, owner_);
+    const bool scouted = static_cast<bool>(owner_.my_search_player);
+    if (needed && !hero.health.revaa && !owner_.reviving && !scouted && d_to_player > scouting_distance) {
+        owner_.my_search_player = owner_.game().create<search_player>(owner_.position, owner_, errand::rescue);
     }
 
     owner_.reviving = needed && d_to_player < kneeling_distance;

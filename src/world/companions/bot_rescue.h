@@ -6,7 +6,6 @@ namespace gravewick {
 
 class bot;
 class player;
-class search_player;
 
 /// Both sides of a companion's first aid: reviving the player, and lying downed until it is revived or bleeds out.
 class bot_rescue {
@@ -23,7 +22,6 @@ public:
     /// The revive and the bleed-out go on as they are drawn, also while play is paused.
     void lie_downed(engine::canvas& canvas);
 
-    engine::handle<search_player> my_search_player;
     bool revaa = false;  ///< Its own revive has begun, and will run to its end whether or not anybody stays.
     int dying_time = 0;
 

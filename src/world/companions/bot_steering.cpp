@@ -93,7 +93,7 @@ void bot_steering::stop_idling() {
 }
 
 void bot_steering::choose_target() {
-    if (search_player* scout = owner_.rescue.my_search_player.get()) {
+    if (search_player* scout = owner_.my_search_player.get()) {
         target = scout;
         goto_target();
     } else {

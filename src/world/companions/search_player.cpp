@@ -80,9 +80,14 @@ bool search_player::route_is_stale() const {
     return has_route() && distance(path.route().points.back(), one<player>().position + knee) > terrain_cell;
 }
 
+bool search_player::errand_done() const {
+    const player& hero = one<player>();
+    if (why_ == errand::rescue) return hero.is_up() || hero.health.revaa;
+    return !goto_->homing.free_to_follow() || goto_->sight.d_to_player < bot_homing::home_distance;
+}
+
 void search_player::step() {
-    const auto& hero = one<player>();
-    if (!goto_ || hero.is_up() || hero.health.revaa) return remove();
+    if (!goto_ || errand_done()) return remove();
 
     // Up and down it keeps just ahead of a companion in flight.
     const bool vertical = heads_straight_up() || about(path.direction(), down);

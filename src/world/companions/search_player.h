@@ -7,12 +7,20 @@ namespace gravewick {
 
 class bot;
 
-/// The unseen scout that leads one companion to the downed player. It runs along a route on the match's path grid,
-/// turns back when its companion lags, and plans anew from wherever the companion has got to.
+/// Why a scout was sent, which is what ends it.
+enum class errand {
+    rescue,  ///< To the downed player: done once he is being revived or stands again.
+    follow,  ///< Back to the player, with a companion that has lost its way: done once it is near him or busy.
+};
+
+/// The unseen scout that leads one companion to the player. It runs along a route on the match's path grid, turns
+/// back when its companion lags, and plans anew from wherever the companion has got to.
 class search_player final : public game_object {
 public:
     static constexpr kind_of<search_player, game_object> kind{"search_player"};
-    explicit search_player(bot& companion) : goto_(companion) {}
+    search_player(bot& companion, errand why) : goto_(companion), why_(why) {}
+
+    errand why() const { return why_; }
 
     bool has_route() const { return path.following(); }
     bool heads_straight_up() const;
@@ -34,8 +42,10 @@ private:
     bool plan_from(vec2 point);
     void review_route();
     bool route_is_stale() const;
+    bool errand_done() const;
 
     handle<bot> goto_;  ///< Its companion.
+    errand why_;
     path_follower path;
     bool regenerate = false;  ///< A new plan is due.
 };
