@@ -55,7 +55,7 @@ public:
         const span y = touched(area.top, area.bottom, rows_);
         for (int row = y.first; row < y.end; ++row) {
             const auto start = covered_.begin() + row * columns_;
-            if (!std::all_of(start + x.first, start + x.end, std::identity{})) return false;
+            if (!std::all_of(start + x.first, start + x.end, [](char cell) { return cell != 0; })) return false;
         }
         return true;
     }
@@ -65,7 +65,7 @@ public:
         const span x = inside(area.left, area.right, screen_.width(), columns_);
         const span y = inside(area.top, area.bottom, screen_.height(), rows_);
         for (int row = y.first; row < y.end; ++row) {
-            std::fill(covered_.begin() + row * columns_ + x.first, covered_.begin() + row * columns_ + x.end, true);
+            std::fill(covered_.begin() + row * columns_ + x.first, covered_.begin() + row * columns_ + x.end, 1);
         }
     }
 
@@ -92,7 +92,7 @@ private:
     rect screen_;
     int columns_;
     int rows_;
-    std::vector<bool> covered_;
+    std::vector<char> covered_;  // Not of bool, whose packed bits are slow to walk.
 };
 
 }  // namespace
