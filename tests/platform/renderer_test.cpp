@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <SDL_image.h>
@@ -15,6 +16,7 @@ constexpr sprite_info half_grey{"half_grey", 0, 1, {}, {}};  ///< 10x10 from its
 constexpr sprite_info stripes{"stripes", 1, 1, {}, {}};      ///< 10x10 from its origin; red on the left, then blue.
 constexpr sprite_info unbaked{"unbaked", 2, 1, {}, {}};
 constexpr sprite_info specks{"specks", 3, 1, {}, {}};  ///< 64x64 texels, clear but for two squares of green.
+constexpr sprite_info block{"block", 4, 1, {}, {}};    ///< 64x64 texels, opaque brown but for a pale pane.
 constexpr colour backdrop{100, 100, 100};
 constexpr room_layout room{.name = "room", .background = backdrop};
 constexpr rect view{1000, 500, 1120, 580};
@@ -27,7 +29,7 @@ MATCHER_P(looks, wanted, "") {
 class rendering : public testing::Test {
 protected:
     rendering() {
-        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 64, 96, 0, SDL_PIXELFORMAT_RGBA32));
+        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 64, 160, 0, SDL_PIXELFORMAT_RGBA32));
         const auto fill = [&](SDL_Rect area, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
             SDL_FillRect(page.get(), &area, SDL_MapRGBA(page->format, red, green, blue, alpha));
         };
@@ -37,6 +39,8 @@ protected:
         fill({0, 32, 64, 64}, 0, 0, 0, 0);
         fill({0, 32, 5, 5}, 0, 255, 0, 255);
         fill({37, 70, 7, 9}, 0, 128, 0, 128);
+        fill({0, 96, 64, 64}, 120, 60, 20, 255);
+        fill({20, 120, 20, 12}, 90, 90, 60, 160);
         IMG_SavePNG(page.get(), (assets.path / "page.png").c_str());
         write_index("atlas.json", 33);
         write_index("atlas-reduced.json", 1);  // Here the stripes are grey, to tell the two apart.
@@ -50,7 +54,8 @@ protected:
             "half_grey": {"resolution": 3, "frames": [[0, 1, 1, 30, 30, 0, 0]]},
             "stripes": {"resolution": 3, "frames": [[0, )"
                                           << stripes_x << R"(, 1, 30, 30, 0, 0]]},
-            "specks": {"resolution": 3, "frames": [[0, 0, 32, 64, 64, -10, -10]]}}})";
+            "specks": {"resolution": 3, "frames": [[0, 0, 32, 64, 64, -10, -10]]},
+            "block": {"resolution": 3, "frames": [[0, 0, 96, 64, 64, 0, 0]]}}})";
     }
 
     void resize(int width, int height) {
@@ -61,6 +66,17 @@ protected:
     void render() {
         pixels = screen->render(picture);
         picture.begin(room, view);
+    }
+    /// How many pixels differ at all from those of an earlier `render`.
+    int changed_since(const platform::surface_ptr& before) const {
+        int changed = 0;
+        for (int y = 0; y < pixels->h; ++y) {
+            const auto* was = static_cast<const Uint8*>(before->pixels) + y * before->pitch;
+            const auto* now = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+            for (int x = 0; x < 3 * pixels->w; x += 3)
+                changed += static_cast<int>(!std::equal(was + x, was + x + 3, now + x));
+        }
+        return changed;
     }
     static vec2 in_room(vec2 in_view) { return view.top_left() + in_view; }
 
@@ -145,6 +161,77 @@ TEST_F(rendering, a_mostly_clear_picture_shows_as_if_drawn_whole) {
         }
         EXPECT_GT(green, 50) << place.x;
         EXPECT_EQ(wrong, 0) << place.x;
+    }
+}
+
+/// Opaque pictures of every size and place, over and under others, and pictures beside their edges.
+void draw_a_busy_scene(canvas& picture, double scroll) {
+    static const std::array<scenery_piece, 1> tiles{{{.sprite = half_grey, .area = view.grown(20), .tile = {10, 10}}}};
+    static const scenery_layer behind{.parallax = {0.5, 0.5}, .pieces = tiles};
+    const auto in_room = [](vec2 in_view) { return view.top_left() + in_view; };
+    picture.begin(room, view.moved(uniform(scroll)));
+    picture.scenery(behind);
+    picture.rectangle(view.grown(-10).moved({3.3, 0}), colours::red);
+    for (const double x : {0.0, 17.5, 35.25, 58.0}) {
+        picture.sprite(block, 0, in_room({x, x / 3}), {.scale = {1 + x / 40, 1.3}});
+        picture.sprite(specks, 0, in_room({x + 20, 50}), {.blend = blend_mode::add});
+        picture.sprite(half_grey, 0, in_room({x + 5, 30}), {.alpha = 0.7});
+    }
+    picture.sprite(stripes, 0, in_room({40.4, 40.7}), {.scale = {-2, 2}});
+    picture.sprite(block, 0, in_room({70, 20}), {.scale = {1.5, 1.5}, .angle = 10});
+    picture.sprite(block, 0, in_room({80, 5}), {.alpha = 0.9});
+    picture.rectangle(rect{1010, 560, 1100, 600}, colours::blue, 0.5);
+    picture.sprite(block, 0, in_room({5, 45}), {.scale = {4, 2}, .crop = rect{2, 0, 19, 20}});
+    // Small pictures beside the edges of an opaque one, in squares that it covers only in part.
+    for (const vec2 beside : {vec2{92, 40}, {100, 32}, {91.8, 31.8}}) {
+        picture.sprite(half_grey, 0, in_room(beside), {.scale = uniform(0.05)});
+    }
+    picture.sprite(block, 0, in_room({92.5, 32.5}));
+    picture.sprite(block, 0, in_room({20, 5}), {.scale = uniform(0.1)});
+    picture.sprite(stripes, 0, in_room({21, 5.5}), {.scale = uniform(0.1)});
+}
+
+// Opaque pictures replace what is under them, and what they cover is left out; neither may change a pixel.
+TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
+    for (const auto& [width, height] : {std::pair{480, 320}, {333, 401}, {701, 250}}) {
+        for (const double scroll : {0.0, 0.37}) {
+            resize(width, height);  // Nothing kept from the last picture.
+            screen->draw_hidden(true);
+            draw_a_busy_scene(picture, scroll);
+            render();
+            const platform::surface_ptr everything = std::move(pixels);
+            resize(width, height);
+            screen->draw_hidden(false);
+            draw_a_busy_scene(picture, scroll);
+            render();
+            EXPECT_EQ(changed_since(everything), 0) << width << 'x' << height << " scrolled by " << scroll;
+        }
+    }
+}
+
+// A picture that begins as the last one did starts from a copy of that beginning, which must change no pixel.
+TEST_F(rendering, a_still_beginning_is_kept_without_a_trace) {
+    const auto draw = [&](int frame) {
+        draw_a_busy_scene(picture, 0.37);
+        picture.cover_view(colours::white, 0.3);
+        picture.cover_view(colours::black, 0.3);
+        picture.sprite(stripes, 0, in_room({30 + frame * 10.25, 30}), {.scale = {1.5, 1.5}});
+        picture.text("HH", in_room({60 - frame * 3.5, 20}), {.font = gravewick::font3});
+    };
+    for (const auto& [width, height] : {std::pair{480, 320}, {701, 250}}) {
+        std::vector<platform::surface_ptr> afresh;
+        for (int frame = 0; frame < 4; ++frame) {
+            resize(width, height);
+            draw(frame);
+            render();
+            afresh.push_back(std::move(pixels));
+        }
+        resize(width, height);
+        for (int frame = 0; frame < 4; ++frame) {
+            draw(frame);
+            render();
+            EXPECT_EQ(changed_since(afresh[frame]), 0) << width << 'x' << height << " in picture " << frame;
+        }
     }
 }
 

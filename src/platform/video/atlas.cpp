@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <future>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -19,7 +20,7 @@ constexpr std::string_view reduced_index = "atlas-reduced.json";
 /// Clear of the 2 that they are baked for: the zoom of such a window wavers in its last digit as the view moves.
 constexpr double largest_reduced_zoom = 2.1;
 
-/// Frames are cut into squares of so many texels to find their clear parts; smaller frames are drawn whole.
+/// Frames are cut into squares of so many texels to find their clear and opaque parts; smaller ones count as one.
 constexpr int square = 16;
 constexpr int least_squares_across = 3;
 
@@ -50,55 +51,77 @@ atlas_frame read_frame(const nlohmann::json& entry, double resolution) {
     return {static_cast<std::size_t>(page), rect::at({x, y}, size), rect::at({left, top}, size / resolution)};
 }
 
-/// Whether every texel in the area, and the one round it that smooth filtering reaches, is clear.
-bool clear(const SDL_Surface& texels, SDL_Rect area, const SDL_Rect& frame) {
-    const int left = std::max(area.x - 1, frame.x - 1);
-    const int top = std::max(area.y - 1, frame.y - 1);
+enum class coverage { clear, opaque, partial };
+
+/// What the texels in the area, and the ring round it that smooth filtering reaches, are like.
+coverage coverage_of(const SDL_Surface& texels, const SDL_Rect& area, const SDL_Rect& frame) {
+    constexpr Uint32 opaque_alpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000 : 0x000000ff;  // RGBA32 in bytes.
+    const int left = std::max({area.x - 1, frame.x - 1, 0});
+    const int top = std::max({area.y - 1, frame.y - 1, 0});
     const int right = std::min({area.x + area.w + 1, frame.x + frame.w + 1, texels.w});
     const int bottom = std::min({area.y + area.h + 1, frame.y + frame.h + 1, texels.h});
-    for (int y = std::max(top, 0); y < bottom; ++y) {
+    bool all_clear = true;
+    bool all_opaque = true;
+    for (int y = top; y < bottom; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(texels.pixels) + y * texels.pitch);
-        if (std::any_of(row + std::max(left, 0), row + right, [](Uint32 texel) { return texel != 0; })) return false;
+        for (const Uint32 texel : std::span(row + left, row + right)) {
+            all_clear = all_clear && texel == 0;
+            all_opaque = all_opaque && (texel & opaque_alpha) == opaque_alpha;
+        }
+        if (!all_clear && !all_opaque) return coverage::partial;
     }
-    return true;
+    return all_clear ? coverage::clear : all_opaque ? coverage::opaque : coverage::partial;
 }
 
-/// The frame's texels that show something, as few rectangles in texels: runs of squares that are not clear, those of
-/// rows that run alike joined. Empty when all of it shows.
-std::vector<SDL_Rect> shown_texels(const SDL_Surface& texels, const SDL_Rect& frame) {
-    std::vector<SDL_Rect> shown;
-    std::vector<SDL_Rect> row_above;
+struct texel_part {
+    SDL_Rect area;
+    coverage kind;
+};
+
+/// The frame's texels that show something, as few rectangles in texels, opaque or not: runs of squares of one kind
+/// that are not clear, those of rows that run alike joined. A small frame counts as one square. Empty when all of it
+/// shows and none of it is opaque.
+std::vector<texel_part> shown_texels(const SDL_Surface& texels, const SDL_Rect& frame) {
+    const bool large = std::min(frame.w, frame.h) >= least_squares_across * square;
+    const int step_x = large ? square : frame.w;
+    const int step_y = large ? square : frame.h;
+    std::vector<texel_part> shown;
+    std::vector<texel_part> row_above;
     bool any_clear = false;
-    for (int top = frame.y; top < frame.y + frame.h; top += square) {
-        const int height = std::min(square, frame.y + frame.h - top);
-        std::vector<SDL_Rect> row;
-        for (int left = frame.x; left < frame.x + frame.w; left += square) {
-            const SDL_Rect cell{left, top, std::min(square, frame.x + frame.w - left), height};
-            if (clear(texels, cell, frame)) {
-                any_clear = true;
-            } else if (!row.empty() && row.back().x + row.back().w == left) {
-                row.back().w += cell.w;
+    bool any_opaque = false;
+    for (int top = frame.y; top < frame.y + frame.h; top += step_y) {
+        const int height = std::min(step_y, frame.y + frame.h - top);
+        std::vector<texel_part> row;
+        for (int left = frame.x; left < frame.x + frame.w; left += step_x) {
+            const SDL_Rect cell{left, top, std::min(step_x, frame.x + frame.w - left), height};
+            const coverage kind = coverage_of(texels, cell, frame);
+            any_clear = any_clear || kind == coverage::clear;
+            any_opaque = any_opaque || kind == coverage::opaque;
+            if (kind == coverage::clear) continue;
+            if (!row.empty() && row.back().kind == kind && row.back().area.x + row.back().area.w == left) {
+                row.back().area.w += cell.w;
             } else {
-                row.push_back(cell);
+                row.push_back({cell, kind});
             }
         }
-        for (SDL_Rect& run : row) {
-            const auto alike = std::ranges::find_if(row_above, [&](const SDL_Rect& above) {
-                return above.x == run.x && above.w == run.w && above.y + above.h == run.y;
+        for (texel_part& run : row) {
+            const auto alike = std::ranges::find_if(row_above, [&](const texel_part& above) {
+                return above.kind == run.kind && above.area.x == run.area.x && above.area.w == run.area.w &&
+                       above.area.y + above.area.h == run.area.y;
             });
             if (alike != row_above.end()) {
-                run = {alike->x, alike->y, alike->w, alike->h + run.h};
-                alike->w = 0;
+                run.area = {alike->area.x, alike->area.y, alike->area.w, alike->area.h + run.area.h};
+                alike->area.w = 0;
             }
         }
-        for (const SDL_Rect& ended : row_above) {
-            if (ended.w > 0) shown.push_back(ended);
+        for (const texel_part& ended : row_above) {
+            if (ended.area.w > 0) shown.push_back(ended);
         }
         row_above = std::move(row);
     }
-    if (!any_clear) return {};
+    if (!any_clear && !any_opaque) return {};
     shown.insert(shown.end(), row_above.begin(), row_above.end());
-    if (shown.empty()) shown.push_back({frame.x, frame.y, 0, 0});  // All clear.
+    if (shown.empty()) shown.push_back({{frame.x, frame.y, 0, 0}, coverage::clear});  // All clear.
     return shown;
 }
 
@@ -168,7 +191,6 @@ void atlas::find_shown_parts(const page& loaded, const SDL_Surface& texels) {
     for (atlas_frame* frame : on_page_.at(static_cast<std::size_t>(&loaded - pages_.data()))) {
         frame->shown_parts.clear();
         const rect& area = frame->texels;
-        if (std::min(area.width(), area.height()) < least_squares_across * square) continue;
         const SDL_Rect whole{static_cast<int>(area.left), static_cast<int>(area.top), static_cast<int>(area.width()),
                              static_cast<int>(area.height())};
         const rect& box = frame->box;
@@ -179,8 +201,9 @@ void atlas::find_shown_parts(const page& loaded, const SDL_Surface& texels) {
         const auto y_of = [&](int texel) {
             return texel == area.bottom ? box.bottom : box.top + (texel - area.top) / area.height() * box.height();
         };
-        for (const SDL_Rect& part : shown_texels(texels, whole)) {
-            frame->shown_parts.push_back({x_of(part.x), y_of(part.y), x_of(part.x + part.w), y_of(part.y + part.h)});
+        for (const auto& [part, kind] : shown_texels(texels, whole)) {
+            frame->shown_parts.push_back(
+                {{x_of(part.x), y_of(part.y), x_of(part.x + part.w), y_of(part.y + part.h)}, kind == coverage::opaque});
         }
     }
 }

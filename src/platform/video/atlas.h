@@ -13,13 +13,20 @@
 
 namespace platform {
 
+/// A part of a frame, in room pixels relative to the sprite's origin.
+struct frame_part {
+    rect box;
+    bool opaque = false;  ///< Every texel that smooth filtering reaches in it is opaque.
+};
+
 struct atlas_frame {
     std::size_t page = 0;
     rect texels{};  ///< Empty for a frame that shows nothing.
     rect box{};     ///< In room pixels, relative to the sprite's origin.
-    /// The parts of `box` that show something, once the page is loaded; until then, or when all of it does, empty.
-    /// Clear texels change no pixel in any blend mode, and a large frame is often mostly clear.
-    std::vector<rect> shown_parts{};
+    /// The parts of `box` that show something, once the page is loaded, the opaque ones apart from the others; until
+    /// then, or when all of it shows and none of it is known to be opaque, empty. Clear texels change no pixel in any
+    /// blend mode, and a large frame is often mostly clear; what opaque texels cover need not be drawn.
+    std::vector<frame_part> shown_parts{};
 };
 
 /// The baked pages of pictures, of which only those in use are on the graphics card. Throws std::runtime_error for a

@@ -14,6 +14,8 @@ public:
     /// As RGB24.
     surface_ptr render(const engine::canvas& picture);
     void save_png(const engine::canvas& picture, const std::filesystem::path& file);
+    /// Whether what opaque pictures hide is drawn all the same, which must change no pixel.
+    void draw_hidden(bool drawn) { renderer_.draw_hidden(drawn); }
 
 private:
     subsystem video_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
+#include <ranges>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -21,7 +25,75 @@ SDL_BlendMode to_sdl(engine::blend_mode blend) {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Screens of pixels that the beginning of a picture must fill to be worth keeping, at the cost of one to copy it.
+constexpr double least_kept_fill = 2;
+
+rect common_part(const rect& a, const rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
 SDL_FPoint to_sdl(vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+rect bounds_of(const quad& corners) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return {left, top, right, bottom};
+}
+
+/// Which squares of the screen opaque quads have already covered, walking down from the top of the picture.
+class coverage {
+public:
+    explicit coverage(const rect& screen)
+        : screen_(screen),
+          columns_(static_cast<int>(std::ceil(screen.width() / cell))),
+          rows_(static_cast<int>(std::ceil(screen.height() / cell))),
+          covered_(static_cast<std::size_t>(columns_) * rows_) {}
+
+    /// Whether every pixel that the area touches is covered.
+    bool covers(const rect& area) const {
+        const span x = touched(area.left, area.right, columns_);
+        const span y = touched(area.top, area.bottom, rows_);
+        for (int row = y.first; row < y.end; ++row) {
+            const auto start = covered_.begin() + row * columns_;
+            if (!std::all_of(start + x.first, start + x.end, [](char cell) { return cell != 0; })) return false;
+        }
+        return true;
+    }
+
+    /// Marks the squares that lie wholly in the area.
+    void cover(const rect& area) {
+        const span x = inside(area.left, area.right, screen_.width(), columns_);
+        const span y = inside(area.top, area.bottom, screen_.height(), rows_);
+        for (int row = y.first; row < y.end; ++row) {
+            std::fill(covered_.begin() + row * columns_ + x.first, covered_.begin() + row * columns_ + x.end, 1);
+        }
+    }
+
+private:
+    /// Screen pixels on a side of a square: small enough to follow the edges of a building, large enough to be quick.
+    static constexpr double cell = 8;
+
+    struct span {
+        int first;
+        int end;
+    };
+
+    static span touched(double from, double to, int count) {
+        return {std::clamp(static_cast<int>(std::floor(from / cell)), 0, count),
+                std::clamp(static_cast<int>(std::ceil(to / cell)), 0, count)};
+    }
+    /// A last square cut short by the screen's edge counts as wholly inside when the area reaches that edge.
+    static span inside(double from, double to, double size, int count) {
+        const int first = std::clamp(static_cast<int>(std::ceil(from / cell)), 0, count);
+        const int end = to >= size ? count : static_cast<int>(std::floor(to / cell));
+        return {first, std::clamp(end, first, count)};  // None for an area narrower than a square.
+    }
+
+    rect screen_;
+    int columns_;
+    int rows_;
+    std::vector<char> covered_;  // Not of bool, whose packed bits are slow to walk.
+};
 
 }  // namespace
 
@@ -50,32 +122,125 @@ texture_ptr make_texture(SDL_Renderer& device, Uint32 format, int width, int hei
     return texture;
 }
 
-bool quad_batch::on_screen(const quad& corners) const {
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return screen_.overlaps({left, top, right, bottom});
+bool quad_batch::on_screen(const quad& corners) const { return screen_.overlaps(bounds_of(corners)); }
+
+quad_batch::piece quad_batch::piece::of(const texture_area& source, const quad& corners, SDL_Color left,
+                                        SDL_Color right, engine::blend_mode blend, bool opaque) {
+    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+                         corners[3].x == corners[0].x;
+    const rect& uv = source.uv;
+    return {source.texture,
+            {{{to_sdl(corners[0]), left, to_sdl(vec2{uv.left, uv.top})},
+              {to_sdl(corners[1]), right, to_sdl(vec2{uv.right, uv.top})},
+              {to_sdl(corners[2]), right, to_sdl(vec2{uv.right, uv.bottom})},
+              {to_sdl(corners[3]), left, to_sdl(vec2{uv.left, uv.bottom})}}},
+            bounds_of(corners),
+            blend,
+            opaque && upright && blend == engine::blend_mode::normal && left.a == SDL_ALPHA_OPAQUE &&
+                right.a == SDL_ALPHA_OPAQUE};
 }
 
 void quad_batch::add(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
-                     engine::blend_mode blend) {
-    if (!on_screen(corners)) return;
-    if (source.texture != texture_ || blend != blend_) flush();
-    texture_ = source.texture;
-    blend_ = blend;
-
-    const rect& uv = source.uv;
-    const SDL_Vertex top_left{to_sdl(corners[0]), left, to_sdl(vec2{uv.left, uv.top})};
-    const SDL_Vertex top_right{to_sdl(corners[1]), right, to_sdl(vec2{uv.right, uv.top})};
-    const SDL_Vertex bottom_right{to_sdl(corners[2]), right, to_sdl(vec2{uv.right, uv.bottom})};
-    const SDL_Vertex bottom_left{to_sdl(corners[3]), left, to_sdl(vec2{uv.left, uv.bottom})};
-    vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
+                     engine::blend_mode blend, bool opaque) {
+    if (on_screen(corners)) pieces_.push_back(piece::of(source, corners, left, right, blend, opaque));
 }
 
 void quad_batch::flush() {
-    if (vertices_.empty()) return;
-    SDL_SetTextureBlendMode(texture_, to_sdl(blend_));
-    SDL_RenderGeometry(&device_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (std::exchange(first_flush_, false)) start_from_kept();
+    draw_all(pieces_);
+    pieces_.clear();
+}
+
+bool quad_batch::piece::operator==(const piece& other) const {
+    const auto same_vertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
+               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+    };
+    return texture == other.texture && blend == other.blend && std::ranges::equal(corners, other.corners, same_vertex);
+}
+
+void quad_batch::start_from_kept() {
+    const auto alike = [](const std::vector<piece>& a, const std::vector<piece>& b) {
+        return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+    };
+    const std::size_t still = alike(pieces_, last_first_);
+    last_first_ = pieces_;
+    // Kept afresh when it no longer fits, or when more of the picture has held still.
+    if (still > kept_.size() || alike(pieces_, kept_) < kept_.size()) keep(still);
+    if (kept_.empty()) return;
+    const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
+    const quad whole{screen_.top_left(), vec2{screen_.right, screen_.top}, vec2{screen_.right, screen_.bottom},
+                     vec2{screen_.left, screen_.bottom}};
+    pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(kept_.size()));
+    const texture_area upside_down{kept_picture_.get(), {0, 1, 1, 0}};
+    pieces_.insert(pieces_.begin(), piece::of(upside_down, whole, white, white, engine::blend_mode::normal, true));
+}
+
+void quad_batch::keep(std::size_t count) {
+    kept_.clear();
+    const auto first = pieces_.begin();
+    const auto end = first + static_cast<std::ptrdiff_t>(count);
+    const double fill = std::accumulate(first, end, 0.0, [&](double sum, const piece& each) {
+        const rect seen = common_part(each.bounds, screen_);
+        return sum + std::max(seen.width(), 0.0) * std::max(seen.height(), 0.0);
+    });
+    if (fill < least_kept_fill * screen_.width() * screen_.height()) return;
+
+    const vec2 size = screen_.size();
+    if (!kept_picture_ || kept_size_ != size) {
+        kept_picture_.reset(
+            or_fail_to("keep a picture", SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                           static_cast<int>(size.x), static_cast<int>(size.y))));
+        // Laid texel for pixel, the copy is exact.
+        SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
+        kept_size_ = size;
+    }
+    kept_.assign(first, end);
+    // Upside down, as the rasteriser fills a picture that is drawn into: this way it settles the pixels that an edge
+    // runs through the middle of as on the screen.
+    std::vector<piece> drawn = kept_;
+    for (piece& each : drawn) {
+        for (SDL_Vertex& corner : each.corners) corner.position.y = static_cast<float>(size.y) - corner.position.y;
+    }
+    SDL_SetRenderTarget(&device_, kept_picture_.get());
+    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&device_);
+    draw_all(drawn);
+    SDL_SetRenderTarget(&device_, nullptr);  // Which brings back the viewport.
+}
+
+void quad_batch::draw_all(std::vector<piece>& pieces) {
+    if (!draw_hidden_) find_hidden(pieces);
+    std::erase_if(pieces, [](const piece& each) { return each.hidden; });
+    const auto same_call = [](const piece& a, const piece& b) { return a.texture == b.texture && a.blend == b.blend; };
+    for (auto first = pieces.begin(); first != pieces.end();) {
+        const auto end =
+            std::find_if_not(first, pieces.end(), [&](const piece& each) { return same_call(*first, each); });
+        draw({first, end});
+        first = end;
+    }
+}
+
+void quad_batch::find_hidden(std::vector<piece>& pieces) const {
+    coverage covered(screen_);
+    for (piece& each : std::ranges::reverse_view(pieces)) {
+        each.hidden = covered.covers(each.bounds);
+        if (!each.hidden && each.replaces) covered.cover(each.bounds);
+    }
+}
+
+void quad_batch::draw(std::span<const piece> run) {
     vertices_.clear();
+    for (const piece& each : run) {
+        const auto& [top_left, top_right, bottom_right, bottom_left] = each.corners;
+        vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
+    }
+    const piece& first = run.front();
+    // Quads that replace what is under them look the same blended as not, but blending costs the rasteriser.
+    const bool replace = std::ranges::all_of(run, &piece::replaces);
+    SDL_SetTextureBlendMode(first.texture, replace ? SDL_BLENDMODE_NONE : to_sdl(first.blend));
+    SDL_RenderGeometry(&device_, first.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 }  // namespace platform

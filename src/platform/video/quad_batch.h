@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/colour.h"
@@ -38,27 +39,65 @@ SDL_Color premultiplied(engine::colour colour, double alpha);
 /// A smoothly filtered texture of premultiplied texels, in one of SDL's pixel formats.
 texture_ptr make_texture(SDL_Renderer& device, Uint32 format, int width, int height);
 
-/// Gathers consecutive quads of one texture and blend mode into one drawing call, and drops those that miss the screen.
+/// Gathers a picture's quads until `flush`, which leaves out those that later opaque ones hide and draws the rest in
+/// order: consecutive quads of one texture and blend mode in one drawing call. Quads that miss the screen are dropped.
 class quad_batch {
 public:
     explicit quad_batch(SDL_Renderer& device) : device_(device) {}
 
     void set_screen(vec2 size) { screen_ = rect::at({}, size); }
 
-    void add(const texture_area& source, const quad& corners, SDL_Color colour, engine::blend_mode blend) {
-        add(source, corners, colour, colour, blend);
+    /// `opaque` tells that every texel of the source, and those next to it, has full alpha.
+    void add(const texture_area& source, const quad& corners, SDL_Color colour, engine::blend_mode blend,
+             bool opaque = false) {
+        add(source, corners, colour, colour, blend, opaque);
     }
     /// Shades from the picture's left edge to its right.
-    void add(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
-             engine::blend_mode blend);
+    void add(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right, engine::blend_mode blend,
+             bool opaque = false);
     bool on_screen(const quad& corners) const;
     void flush();
 
+    /// The screen has just been cleared for a new picture. Its first `flush` starts from a copy of what the last
+    /// picture's began with, as far as the two begin alike: a still backdrop is drawn only once.
+    void begin_picture() { first_flush_ = true; }
+    /// Textures have been dropped or written over, so that what was kept may show what is gone.
+    void forget_kept() { kept_.clear(); }
+
+    /// Whether quads that others hide are drawn all the same: the picture is the same either way.
+    void draw_hidden(bool drawn) { draw_hidden_ = drawn; }
+
 private:
+    /// What a quad leaves in every pixel that it covers, whatever was there: its drawing needs no blending, and what
+    /// was drawn there before need not be drawn at all.
+    struct piece {
+        SDL_Texture* texture;
+        std::array<SDL_Vertex, 4> corners;
+        rect bounds;
+        engine::blend_mode blend;
+        bool replaces;
+        bool hidden = false;
+
+        static piece of(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
+                        engine::blend_mode blend, bool opaque);
+        bool operator==(const piece& other) const;
+    };
+
+    void draw_all(std::vector<piece>& pieces);
+    void find_hidden(std::vector<piece>& pieces) const;
+    void draw(std::span<const piece> run);
+    void start_from_kept();
+    void keep(std::size_t count);
+
     SDL_Renderer& device_;
     rect screen_;
-    SDL_Texture* texture_ = nullptr;
-    engine::blend_mode blend_ = engine::blend_mode::normal;
+    bool draw_hidden_ = false;
+    std::vector<piece> pieces_;
+    bool first_flush_ = false;
+    std::vector<piece> last_first_;  ///< What the last picture's first flush drew.
+    std::vector<piece> kept_;        ///< What `kept_picture_` shows, drawn on a cleared screen.
+    texture_ptr kept_picture_;
+    vec2 kept_size_;
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -55,6 +55,7 @@ vec2 renderer::screen_size() const {
 void renderer::clear() {
     SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.get());
+    batch_.begin_picture();
 }
 
 void renderer::draw(const engine::canvas& picture) {
@@ -69,7 +70,10 @@ void renderer::draw(const engine::canvas& picture) {
     batch_.set_screen(box.area.size());
 
     if (const engine::room_id room = picture.room()) {
-        if (atlas_.suit_zoom(zoom_) || room != room_) atlas_.keep_only(room->atlases);
+        if (atlas_.suit_zoom(zoom_) || room != room_) {
+            atlas_.keep_only(room->atlases);
+            batch_.forget_kept();
+        }
         room_ = room;
         if (room->background != engine::colours::black) replay(engine::rectangle_command{view_, room->background, 1});
     }
@@ -103,7 +107,8 @@ void renderer::replay(const engine::text_command& command) {
 
 void renderer::replay(const engine::rectangle_command& command) {
     const projection place = projection::placing(to_screen({}), engine::uniform(zoom_), 0);
-    batch_.add({white_.get()}, place(command.area), premultiplied(command.fill, command.alpha), blend_mode::normal);
+    batch_.add({white_.get()}, place(command.area), premultiplied(command.fill, command.alpha), blend_mode::normal,
+               true);
 }
 
 void renderer::replay(const engine::line_command& command) {
@@ -136,13 +141,14 @@ void renderer::draw_frame(const atlas_frame& frame, vec2 origin, const engine::s
     if (!batch_.on_screen(place(shown.moved(style.shift)))) return;
     const texture_area picture = atlas_.picture_of(frame);
     const SDL_Color colour = premultiplied(style.tint, style.alpha);
-    const auto draw_part = [&](const rect& part) {
-        if (!part.empty())
-            batch_.add(cropped(picture, frame.box, part), place(part.moved(style.shift)), colour, style.blend);
+    const auto draw_part = [&](const rect& part, bool opaque) {
+        if (!part.empty()) {
+            batch_.add(cropped(picture, frame.box, part), place(part.moved(style.shift)), colour, style.blend, opaque);
+        }
     };
     // Turned, the parts would meet off the pixel grid, where the rasteriser may leave a pixel between them.
-    if (frame.shown_parts.empty() || style.angle != 0) return draw_part(shown);
-    for (const rect& part : frame.shown_parts) draw_part(common_part(part, shown));
+    if (frame.shown_parts.empty() || style.angle != 0) return draw_part(shown, false);
+    for (const auto& [part, opaque] : frame.shown_parts) draw_part(common_part(part, shown), opaque);
 }
 
 void renderer::draw_surface(const engine::scenery_piece& piece, const rect& seen) {
@@ -152,6 +158,7 @@ void renderer::draw_surface(const engine::scenery_piece& piece, const rect& seen
     const SDL_Color colour = premultiplied(piece.tint, piece.alpha);
     const projection place = projection::placing(seen.top_left() * -zoom_, engine::uniform(zoom_), 0);
     const rect shown = common_part(piece.area, seen);
+    const bool opaque = frame.shown_parts.size() == 1 && frame.shown_parts.front().opaque;
 
     // Neighbours take their common edge from the same sum, so that no pixel falls between them or into both.
     const auto x_of = [&](int column) { return piece.position.x + column * piece.tile.x; };
@@ -165,7 +172,7 @@ void renderer::draw_surface(const engine::scenery_piece& piece, const rect& seen
             const quad spread = projection::placing(cell.top_left(), piece.scale, 0)(frame.box);
             const rect whole{spread[0].x, spread[0].y, spread[2].x, spread[2].y};
             const rect part = common_part(common_part(cell, shown), whole.grown(rounding));
-            if (!part.empty()) batch_.add(cropped(picture, whole, part), place(part), colour, piece.blend);
+            if (!part.empty()) batch_.add(cropped(picture, whole, part), place(part), colour, piece.blend, opaque);
         }
     }
 }

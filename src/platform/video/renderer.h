@@ -25,6 +25,7 @@ public:
 
     surface_ptr cut_out(engine::sprite_id sprite) { return atlas_.cut_out(atlas_.frame(sprite, 0)); }
     double width_of(std::string_view text, engine::font_id font) { return texts_.width_of(text, font); }
+    void draw_hidden(bool drawn) { batch_.draw_hidden(drawn); }
 
 private:
     vec2 screen_size() const;
