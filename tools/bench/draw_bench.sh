@@ -16,7 +16,7 @@ if [[ -z ${DRAW_BENCH_INSIDE:-} ]]; then
     echo "CPU of the whole program in cores, median of $rounds turns of ${seconds} s (load $(cut -d ' ' -f 1 /proc/loadavg) on $(nproc) cores)"
     printf '  %-10s %-6s %8s %8s %7s   %s\n' size scene before after ratio "pictures a second before, after"
     for size in "${sizes[@]}"; do
-        DRAW_BENCH_INSIDE=1 WINDOW_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" \
+        DRAW_BENCH_INSIDE=1 WINDOW_SIZE=$size xvfb-run -a -s "-noreset -screen 0 ${size}x24" \
             "$0" "$before" "$after" "$probe" "$rounds" || exit 1
     done
     exit 0
