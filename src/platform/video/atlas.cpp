@@ -211,7 +211,11 @@ void atlas::find_shown_parts(const page& loaded, const SDL_Surface& texels) {
 void atlas::keep_only(std::span<const std::string_view> groups) {
     const auto wanted = [groups](const page& each) { return std::ranges::find(groups, each.group) != groups.end(); };
     for (page& each : pages_) {
-        if (!wanted(each)) each.texture.reset();
+        if (wanted(each) || !each.texture) continue;
+        each.texture.reset();
+        for (atlas_frame* frame : on_page_.at(static_cast<std::size_t>(&each - pages_.data()))) {
+            frame->shown_parts = {};  // Found again when the page comes back.
+        }
     }
 
     std::deque<std::pair<page*, std::future<surface_ptr>>> decoding;

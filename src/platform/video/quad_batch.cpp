@@ -28,8 +28,27 @@ SDL_BlendMode to_sdl(engine::blend_mode blend) {
 /// Screens of pixels that the beginning of a picture must fill to be worth keeping, at the cost of one to copy it.
 constexpr double least_kept_fill = 2;
 
+/// A quad is drawn only where it shows when it is so large, and at most this share of it shows in so few rectangles:
+/// each rectangle is a drawing call of its own.
+constexpr double least_clipped_area = 64 * 64;
+constexpr double most_clipped_share = 0.75;
+constexpr std::size_t most_clips = 16;
+
 rect common_part(const rect& a, const rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+SDL_Rect common_part(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect common{};
+    SDL_IntersectRect(&a, &b, &common);
+    return common;
+}
+
+/// The pixels that an area reaches into.
+SDL_Rect whole_pixels(const rect& area) {
+    const auto left = static_cast<int>(std::floor(area.left));
+    const auto top = static_cast<int>(std::floor(area.top));
+    return {left, top, static_cast<int>(std::ceil(area.right)) - left, static_cast<int>(std::ceil(area.bottom)) - top};
 }
 
 SDL_FPoint to_sdl(vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
@@ -60,6 +79,45 @@ public:
         return true;
     }
 
+    /// Adds to `parts` the pixels that the area touches in squares not yet covered, as at most `most` rectangles:
+    /// runs of such squares in a row, each joined to a rectangle above it that runs alike. False, and nothing added,
+    /// when it takes more.
+    bool add_uncovered(const rect& area, std::vector<SDL_Rect>& parts, std::size_t most) const {
+        const span x = touched(area.left, area.right, columns_);
+        const span y = touched(area.top, area.bottom, rows_);
+        // Where the area ends within a square, its own edge on whole pixels.
+        const SDL_Rect bounds = whole_pixels(common_part(area, screen_));
+        const std::size_t first = parts.size();
+        for (int row = y.first; row < y.end; ++row) {
+            const auto start = covered_.begin() + row * columns_;
+            for (auto column = start + x.first; column != start + x.end;) {
+                if (*column != 0) {
+                    ++column;
+                    continue;
+                }
+                const auto end = std::find(column, start + x.end, 1);
+                const SDL_Rect run =
+                    common_part(bounds, {static_cast<int>(column - start) * cell_pixels, row * cell_pixels,
+                                         static_cast<int>(end - column) * cell_pixels, cell_pixels});
+                column = end;
+                if (run.w <= 0 || run.h <= 0) continue;
+                const auto above = std::find_if(
+                    parts.begin() + static_cast<std::ptrdiff_t>(first), parts.end(), [&](const SDL_Rect& part) {
+                        return part.x == run.x && part.w == run.w && part.y + part.h == run.y;
+                    });
+                if (above != parts.end()) {
+                    above->h += run.h;
+                } else if (parts.size() - first < most) {
+                    parts.push_back(run);
+                } else {
+                    parts.resize(first);
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     /// Marks the squares that lie wholly in the area.
     void cover(const rect& area) {
         const span x = inside(area.left, area.right, screen_.width(), columns_);
@@ -71,7 +129,8 @@ public:
 
 private:
     /// Screen pixels on a side of a square: small enough to follow the edges of a building, large enough to be quick.
-    static constexpr double cell = 8;
+    static constexpr int cell_pixels = 8;
+    static constexpr double cell = cell_pixels;
 
     struct span {
         int first;
@@ -147,7 +206,7 @@ void quad_batch::add(const texture_area& source, const quad& corners, SDL_Color 
 
 void quad_batch::flush() {
     if (std::exchange(first_flush_, false)) start_from_kept();
-    draw_all(pieces_);
+    draw_all(pieces_, true);
     pieces_.clear();
 }
 
@@ -177,6 +236,11 @@ void quad_batch::start_from_kept() {
     pieces_.insert(pieces_.begin(), piece::of(upside_down, whole, white, white, engine::blend_mode::normal, true));
 }
 
+void quad_batch::forget_kept() {
+    kept_.clear();
+    kept_picture_.reset();  // A screen of texels that nothing shows.
+}
+
 void quad_batch::keep(std::size_t count) {
     kept_.clear();
     const auto first = pieces_.begin();
@@ -185,7 +249,7 @@ void quad_batch::keep(std::size_t count) {
         const rect seen = common_part(each.bounds, screen_);
         return sum + std::max(seen.width(), 0.0) * std::max(seen.height(), 0.0);
     });
-    if (fill < least_kept_fill * screen_.width() * screen_.height()) return;
+    if (fill < least_kept_fill * screen_.width() * screen_.height()) return forget_kept();
 
     const vec2 size = screen_.size();
     if (!kept_picture_ || kept_size_ != size) {
@@ -206,15 +270,22 @@ void quad_batch::keep(std::size_t count) {
     SDL_SetRenderTarget(&device_, kept_picture_.get());
     SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&device_);
-    draw_all(drawn);
+    // Drawn upside down, the parts to clip to would have to be turned too; the copy is drawn seldom.
+    draw_all(drawn, false);
     SDL_SetRenderTarget(&device_, nullptr);  // Which brings back the viewport.
 }
 
-void quad_batch::draw_all(std::vector<piece>& pieces) {
-    if (!draw_hidden_) find_hidden(pieces);
+void quad_batch::draw_all(std::vector<piece>& pieces, bool clip) {
+    if (!draw_hidden_) find_shown(pieces, clip);
     std::erase_if(pieces, [](const piece& each) { return each.hidden; });
-    const auto same_call = [](const piece& a, const piece& b) { return a.texture == b.texture && a.blend == b.blend; };
+    const auto same_call = [](const piece& a, const piece& b) {
+        return a.texture == b.texture && a.blend == b.blend && b.clip_count == 0;
+    };
     for (auto first = pieces.begin(); first != pieces.end();) {
+        if (first->clip_count > 0) {
+            draw_clipped(*first++);
+            continue;
+        }
         const auto end =
             std::find_if_not(first, pieces.end(), [&](const piece& each) { return same_call(*first, each); });
         draw({first, end});
@@ -222,12 +293,37 @@ void quad_batch::draw_all(std::vector<piece>& pieces) {
     }
 }
 
-void quad_batch::find_hidden(std::vector<piece>& pieces) const {
+void quad_batch::find_shown(std::vector<piece>& pieces, bool clip) {
+    clips_.clear();
     coverage covered(screen_);
     for (piece& each : std::ranges::reverse_view(pieces)) {
         each.hidden = covered.covers(each.bounds);
-        if (!each.hidden && each.replaces) covered.cover(each.bounds);
+        each.clip_count = 0;
+        if (each.hidden) continue;
+        const rect seen = common_part(each.bounds, screen_);
+        const double area = seen.width() * seen.height();
+        const std::size_t first = clips_.size();
+        if (clip && area >= least_clipped_area && covered.add_uncovered(seen, clips_, most_clips)) {
+            const double shown =
+                std::accumulate(clips_.begin() + static_cast<std::ptrdiff_t>(first), clips_.end(), 0.0,
+                                [](double sum, const SDL_Rect& part) { return sum + 1.0 * part.w * part.h; });
+            if (shown <= most_clipped_share * area) {
+                each.first_clip = static_cast<std::uint32_t>(first);
+                each.clip_count = static_cast<std::uint32_t>(clips_.size() - first);
+            } else {
+                clips_.resize(first);
+            }
+        }
+        if (each.replaces) covered.cover(each.bounds);
     }
+}
+
+void quad_batch::draw_clipped(const piece& clipped) {
+    for (const SDL_Rect& part : std::span(clips_).subspan(clipped.first_clip, clipped.clip_count)) {
+        SDL_RenderSetClipRect(&device_, &part);
+        draw({&clipped, 1});
+    }
+    SDL_RenderSetClipRect(&device_, nullptr);
 }
 
 void quad_batch::draw(std::span<const piece> run) {

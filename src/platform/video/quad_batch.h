@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,8 +40,9 @@ SDL_Color premultiplied(engine::colour colour, double alpha);
 /// A smoothly filtered texture of premultiplied texels, in one of SDL's pixel formats.
 texture_ptr make_texture(SDL_Renderer& device, Uint32 format, int width, int height);
 
-/// Gathers a picture's quads until `flush`, which leaves out those that later opaque ones hide and draws the rest in
-/// order: consecutive quads of one texture and blend mode in one drawing call. Quads that miss the screen are dropped.
+/// Gathers a picture's quads until `flush`, which leaves out those that later opaque ones hide, and the hidden parts of
+/// large ones, and draws the rest in order: consecutive quads of one texture and blend mode in one drawing call. Quads
+/// that miss the screen are dropped.
 class quad_batch {
 public:
     explicit quad_batch(SDL_Renderer& device) : device_(device) {}
@@ -62,7 +64,7 @@ public:
     /// picture's began with, as far as the two begin alike: a still backdrop is drawn only once.
     void begin_picture() { first_flush_ = true; }
     /// Textures have been dropped or written over, so that what was kept may show what is gone.
-    void forget_kept() { kept_.clear(); }
+    void forget_kept();
 
     /// Whether quads that others hide are drawn all the same: the picture is the same either way.
     void draw_hidden(bool drawn) { draw_hidden_ = drawn; }
@@ -77,15 +79,20 @@ private:
         engine::blend_mode blend;
         bool replaces;
         bool hidden = false;
+        /// When some of it is hidden, the parts of the screen in which it is drawn: `clip_count` of `clips_`, from
+        /// `first_clip`. The quad itself is left as it is, so that each pixel comes out as if it were drawn whole.
+        std::uint32_t first_clip = 0;
+        std::uint32_t clip_count = 0;
 
         static piece of(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
                         engine::blend_mode blend, bool opaque);
         bool operator==(const piece& other) const;
     };
 
-    void draw_all(std::vector<piece>& pieces);
-    void find_hidden(std::vector<piece>& pieces) const;
+    void draw_all(std::vector<piece>& pieces, bool clip);
+    void find_shown(std::vector<piece>& pieces, bool clip);
     void draw(std::span<const piece> run);
+    void draw_clipped(const piece& clipped);
     void start_from_kept();
     void keep(std::size_t count);
 
@@ -99,6 +106,7 @@ private:
     texture_ptr kept_picture_;
     vec2 kept_size_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> clips_;
 };
 
 }  // namespace platform
