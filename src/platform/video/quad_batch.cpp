@@ -5,6 +5,7 @@
 #include <functional>
 #include <numeric>
 #include <ranges>
+#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -28,27 +29,14 @@ SDL_BlendMode to_sdl(engine::blend_mode blend) {
 /// Screens of pixels that the beginning of a picture must fill to be worth keeping, at the cost of one to copy it.
 constexpr double least_kept_fill = 2;
 
-/// A quad is drawn only where it shows when it is so large, and at most this share of it shows in so few rectangles:
-/// each rectangle is a drawing call of its own.
-constexpr double least_clipped_area = 64 * 64;
-constexpr double most_clipped_share = 0.75;
-constexpr std::size_t most_clips = 16;
+/// A quad is drawn only in the parts that show when it is so large, and when at most this share of it shows, in so
+/// few rectangles.
+constexpr double least_divided_area = 64 * 64;
+constexpr double most_shown_share = 0.75;
+constexpr std::size_t most_parts = 64;
 
 rect common_part(const rect& a, const rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
-SDL_Rect common_part(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect common{};
-    SDL_IntersectRect(&a, &b, &common);
-    return common;
-}
-
-/// The pixels that an area reaches into.
-SDL_Rect whole_pixels(const rect& area) {
-    const auto left = static_cast<int>(std::floor(area.left));
-    const auto top = static_cast<int>(std::floor(area.top));
-    return {left, top, static_cast<int>(std::ceil(area.right)) - left, static_cast<int>(std::ceil(area.bottom)) - top};
 }
 
 SDL_FPoint to_sdl(vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
@@ -66,7 +54,8 @@ public:
         : screen_(screen),
           columns_(static_cast<int>(std::ceil(screen.width() / cell))),
           rows_(static_cast<int>(std::ceil(screen.height() / cell))),
-          covered_(static_cast<std::size_t>(columns_) * rows_) {}
+          covered_(static_cast<std::size_t>(columns_) * rows_),
+          covered_in_row_(static_cast<std::size_t>(rows_)) {}
 
     /// Whether every pixel that the area touches is covered.
     bool covers(const rect& area) const {
@@ -79,41 +68,45 @@ public:
         return true;
     }
 
-    /// Adds to `parts` the pixels that the area touches in squares not yet covered, as at most `most` rectangles:
-    /// runs of such squares in a row, each joined to a rectangle above it that runs alike. False, and nothing added,
-    /// when it takes more.
-    bool add_uncovered(const rect& area, std::vector<SDL_Rect>& parts, std::size_t most) const {
+    /// Adds to `parts` what the area holds of the squares not yet covered, as at most `most` rectangles that hold at
+    /// most `most_shown` pixels: runs of such squares in a row, each joined to the rectangle above it when that runs
+    /// alike. False, and nothing added, when it takes more.
+    bool add_uncovered(const rect& area, std::vector<rect>& parts, std::size_t most, double most_shown) {
         const span x = touched(area.left, area.right, columns_);
         const span y = touched(area.top, area.bottom, rows_);
-        // Where the area ends within a square, its own edge on whole pixels.
-        const SDL_Rect bounds = whole_pixels(common_part(area, screen_));
+        if (area.width() * area.height() - most_covered(x, y) * cell * cell > most_shown) return false;
         const std::size_t first = parts.size();
+        double shown = 0;
+        reaching_above_.clear();
         for (int row = y.first; row < y.end; ++row) {
+            reaching_.clear();
+            auto above = reaching_above_.begin();  // Those of the row above, from left to right like the runs.
             const auto start = covered_.begin() + row * columns_;
-            for (auto column = start + x.first; column != start + x.end;) {
-                if (*column != 0) {
-                    ++column;
-                    continue;
-                }
+            for (auto column = std::find(start + x.first, start + x.end, 0); column != start + x.end;
+                 column = std::find(column, start + x.end, 0)) {
                 const auto end = std::find(column, start + x.end, 1);
-                const SDL_Rect run =
-                    common_part(bounds, {static_cast<int>(column - start) * cell_pixels, row * cell_pixels,
-                                         static_cast<int>(end - column) * cell_pixels, cell_pixels});
+                const rect run = common_part(area, rect{static_cast<double>(column - start) * cell, row * cell,
+                                                        static_cast<double>(end - start) * cell, (row + 1) * cell});
                 column = end;
-                if (run.w <= 0 || run.h <= 0) continue;
-                const auto above = std::find_if(
-                    parts.begin() + static_cast<std::ptrdiff_t>(first), parts.end(), [&](const SDL_Rect& part) {
-                        return part.x == run.x && part.w == run.w && part.y + part.h == run.y;
-                    });
-                if (above != parts.end()) {
-                    above->h += run.h;
-                } else if (parts.size() - first < most) {
+                shown += run.width() * run.height();
+                while (above != reaching_above_.end() && parts[*above].left < run.left) ++above;
+                if (above != reaching_above_.end() && parts[*above].left == run.left &&
+                    parts[*above].right == run.right) {
+                    parts[*above].bottom = run.bottom;
+                    reaching_.push_back(*above++);
+                } else if (parts.size() - first < most && shown <= most_shown) {
+                    reaching_.push_back(parts.size());
                     parts.push_back(run);
                 } else {
                     parts.resize(first);
                     return false;
                 }
             }
+            if (shown > most_shown) {
+                parts.resize(first);
+                return false;
+            }
+            std::swap(reaching_, reaching_above_);
         }
         return true;
     }
@@ -123,14 +116,15 @@ public:
         const span x = inside(area.left, area.right, screen_.width(), columns_);
         const span y = inside(area.top, area.bottom, screen_.height(), rows_);
         for (int row = y.first; row < y.end; ++row) {
-            std::fill(covered_.begin() + row * columns_ + x.first, covered_.begin() + row * columns_ + x.end, 1);
+            const auto start = covered_.begin() + row * columns_;
+            covered_in_row_[row] += static_cast<int>(std::count(start + x.first, start + x.end, 0));
+            std::fill(start + x.first, start + x.end, 1);
         }
     }
 
 private:
     /// Screen pixels on a side of a square: small enough to follow the edges of a building, large enough to be quick.
-    static constexpr int cell_pixels = 8;
-    static constexpr double cell = cell_pixels;
+    static constexpr double cell = 8;
 
     struct span {
         int first;
@@ -148,10 +142,21 @@ private:
         return {first, std::clamp(end, first, count)};  // None for an area narrower than a square.
     }
 
+    /// At most how many squares in these columns and rows are covered: a bound that costs a look at each row.
+    int most_covered(span x, span y) const {
+        int most = 0;
+        for (int row = y.first; row < y.end; ++row) most += std::min(covered_in_row_[row], x.end - x.first);
+        return most;
+    }
+
     rect screen_;
     int columns_;
     int rows_;
     std::vector<char> covered_;  // Not of bool, whose packed bits are slow to walk.
+    std::vector<int> covered_in_row_;
+    // The indices of the parts that reach down into the row that is being walked, and into the one above it.
+    std::vector<std::size_t> reaching_;
+    std::vector<std::size_t> reaching_above_;
 };
 
 }  // namespace
@@ -196,7 +201,8 @@ quad_batch::piece quad_batch::piece::of(const texture_area& source, const quad& 
             bounds_of(corners),
             blend,
             opaque && upright && blend == engine::blend_mode::normal && left.a == SDL_ALPHA_OPAQUE &&
-                right.a == SDL_ALPHA_OPAQUE};
+                right.a == SDL_ALPHA_OPAQUE,
+            upright && std::tie(left.r, left.g, left.b, left.a) == std::tie(right.r, right.g, right.b, right.a)};
 }
 
 void quad_batch::add(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
@@ -206,7 +212,7 @@ void quad_batch::add(const texture_area& source, const quad& corners, SDL_Color 
 
 void quad_batch::flush() {
     if (std::exchange(first_flush_, false)) start_from_kept();
-    draw_all(pieces_, true);
+    draw_all(pieces_);
     pieces_.clear();
 }
 
@@ -266,26 +272,20 @@ void quad_batch::keep(std::size_t count) {
     std::vector<piece> drawn = kept_;
     for (piece& each : drawn) {
         for (SDL_Vertex& corner : each.corners) corner.position.y = static_cast<float>(size.y) - corner.position.y;
+        each.bounds = {each.bounds.left, size.y - each.bounds.bottom, each.bounds.right, size.y - each.bounds.top};
     }
     SDL_SetRenderTarget(&device_, kept_picture_.get());
     SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&device_);
-    // Drawn upside down, the parts to clip to would have to be turned too; the copy is drawn seldom.
-    draw_all(drawn, false);
+    draw_all(drawn);
     SDL_SetRenderTarget(&device_, nullptr);  // Which brings back the viewport.
 }
 
-void quad_batch::draw_all(std::vector<piece>& pieces, bool clip) {
-    if (!draw_hidden_) find_shown(pieces, clip);
+void quad_batch::draw_all(std::vector<piece>& pieces) {
+    if (!draw_hidden_) find_shown(pieces);
     std::erase_if(pieces, [](const piece& each) { return each.hidden; });
-    const auto same_call = [](const piece& a, const piece& b) {
-        return a.texture == b.texture && a.blend == b.blend && b.clip_count == 0;
-    };
+    const auto same_call = [](const piece& a, const piece& b) { return a.texture == b.texture && a.blend == b.blend; };
     for (auto first = pieces.begin(); first != pieces.end();) {
-        if (first->clip_count > 0) {
-            draw_clipped(*first++);
-            continue;
-        }
         const auto end =
             std::find_if_not(first, pieces.end(), [&](const piece& each) { return same_call(*first, each); });
         draw({first, end});
@@ -293,50 +293,65 @@ void quad_batch::draw_all(std::vector<piece>& pieces, bool clip) {
     }
 }
 
-void quad_batch::find_shown(std::vector<piece>& pieces, bool clip) {
-    clips_.clear();
+void quad_batch::find_shown(std::vector<piece>& pieces) {
+    parts_.clear();
     coverage covered(screen_);
     for (piece& each : std::ranges::reverse_view(pieces)) {
         each.hidden = covered.covers(each.bounds);
-        each.clip_count = 0;
+        each.part_count = 0;
         if (each.hidden) continue;
         const rect seen = common_part(each.bounds, screen_);
         const double area = seen.width() * seen.height();
-        const std::size_t first = clips_.size();
-        if (clip && area >= least_clipped_area && covered.add_uncovered(seen, clips_, most_clips)) {
-            const double shown =
-                std::accumulate(clips_.begin() + static_cast<std::ptrdiff_t>(first), clips_.end(), 0.0,
-                                [](double sum, const SDL_Rect& part) { return sum + 1.0 * part.w * part.h; });
-            if (shown <= most_clipped_share * area) {
-                each.first_clip = static_cast<std::uint32_t>(first);
-                each.clip_count = static_cast<std::uint32_t>(clips_.size() - first);
-            } else {
-                clips_.resize(first);
-            }
+        const std::size_t first = parts_.size();
+        if (each.divisible && area >= least_divided_area &&
+            covered.add_uncovered(seen, parts_, most_parts, most_shown_share * area)) {
+            each.first_part = static_cast<std::uint32_t>(first);
+            each.part_count = static_cast<std::uint32_t>(parts_.size() - first);
         }
         if (each.replaces) covered.cover(each.bounds);
     }
 }
 
-void quad_batch::draw_clipped(const piece& clipped) {
-    for (const SDL_Rect& part : std::span(clips_).subspan(clipped.first_clip, clipped.clip_count)) {
-        SDL_RenderSetClipRect(&device_, &part);
-        draw({&clipped, 1});
-    }
-    SDL_RenderSetClipRect(&device_, nullptr);
-}
-
 void quad_batch::draw(std::span<const piece> run) {
     vertices_.clear();
-    for (const piece& each : run) {
-        const auto& [top_left, top_right, bottom_right, bottom_left] = each.corners;
+    const auto add_quad = [this](const std::array<SDL_Vertex, 4>& corners) {
+        const auto& [top_left, top_right, bottom_right, bottom_left] = corners;
         vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
+    };
+    for (const piece& each : run) {
+        if (each.part_count == 0) {
+            add_quad(each.corners);
+            continue;
+        }
+        for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count)) {
+            add_quad(each.part(part));
+        }
     }
     const piece& first = run.front();
     // Quads that replace what is under them look the same blended as not, but blending costs the rasteriser.
     const bool replace = std::ranges::all_of(run, &piece::replaces);
     SDL_SetTextureBlendMode(first.texture, replace ? SDL_BLENDMODE_NONE : to_sdl(first.blend));
     SDL_RenderGeometry(&device_, first.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+std::array<SDL_Vertex, 4> quad_batch::piece::part(const rect& area) const {
+    // Upright, the quad's texture coordinates run from one corner to the opposite one, across and down.
+    const SDL_Vertex& from = corners[0];
+    const SDL_Vertex& to = corners[2];
+    // Kept inside the quad's own, which rounding could leave and SDL refuses.
+    const auto along = [](double at, float start, float end, float start_value, float end_value) {
+        const double value = start_value + (at - start) / (end - start) * (end_value - start_value);
+        return static_cast<float>(
+            std::clamp<double>(value, std::min(start_value, end_value), std::max(start_value, end_value)));
+    };
+    const auto corner = [&](double x, double y) {
+        return SDL_Vertex{to_sdl(vec2{x, y}),
+                          from.color,
+                          {along(x, from.position.x, to.position.x, from.tex_coord.x, to.tex_coord.x),
+                           along(y, from.position.y, to.position.y, from.tex_coord.y, to.tex_coord.y)}};
+    };
+    return {corner(area.left, area.top), corner(area.right, area.top), corner(area.right, area.bottom),
+            corner(area.left, area.bottom)};
 }
 
 }  // namespace platform

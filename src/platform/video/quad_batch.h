@@ -78,21 +78,24 @@ private:
         rect bounds;
         engine::blend_mode blend;
         bool replaces;
+        /// Upright and of one colour, so that any upright part of it can be drawn as a quad of its own.
+        bool divisible;
         bool hidden = false;
-        /// When some of it is hidden, the parts of the screen in which it is drawn: `clip_count` of `clips_`, from
-        /// `first_clip`. The quad itself is left as it is, so that each pixel comes out as if it were drawn whole.
-        std::uint32_t first_clip = 0;
-        std::uint32_t clip_count = 0;
+        /// When some of it is hidden, the parts of it that are drawn instead of the whole: `part_count` of `parts_`,
+        /// from `first_part`.
+        std::uint32_t first_part = 0;
+        std::uint32_t part_count = 0;
 
         static piece of(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
                         engine::blend_mode blend, bool opaque);
+        /// The corners of the part of a divisible quad that lies in an upright area of the screen.
+        std::array<SDL_Vertex, 4> part(const rect& area) const;
         bool operator==(const piece& other) const;
     };
 
-    void draw_all(std::vector<piece>& pieces, bool clip);
-    void find_shown(std::vector<piece>& pieces, bool clip);
+    void draw_all(std::vector<piece>& pieces);
+    void find_shown(std::vector<piece>& pieces);
     void draw(std::span<const piece> run);
-    void draw_clipped(const piece& clipped);
     void start_from_kept();
     void keep(std::size_t count);
 
@@ -106,7 +109,7 @@ private:
     texture_ptr kept_picture_;
     vec2 kept_size_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> clips_;
+    std::vector<rect> parts_;
 };
 
 }  // namespace platform
