@@ -15,8 +15,8 @@ using namespace engine;
 constexpr sprite_info half_grey{"half_grey", 0, 1, {}, {}};  ///< 10x10 from its origin; #c8c8c8 at half opacity.
 constexpr sprite_info stripes{"stripes", 1, 1, {}, {}};      ///< 10x10 from its origin; red on the left, then blue.
 constexpr sprite_info unbaked{"unbaked", 2, 1, {}, {}};
-constexpr sprite_info specks{"specks", 3, 1, {}, {}};  ///< 64x64 texels, clear but for two squares of green.
-constexpr sprite_info block{"block", 4, 1, {}, {}};    ///< 64x64 texels, opaque brown but for a pale pane.
+constexpr sprite_info specks{"specks", 3, 1, {}, {}};  ///< 96x96 texels, clear but for two squares of green.
+constexpr sprite_info block{"block", 4, 1, {}, {}};    ///< 96x96 texels, opaque brown but for a pale pane.
 constexpr colour backdrop{100, 100, 100};
 constexpr room_layout room{.name = "room", .background = backdrop};
 constexpr rect view{1000, 500, 1120, 580};
@@ -29,18 +29,18 @@ MATCHER_P(looks, wanted, "") {
 class rendering : public testing::Test {
 protected:
     rendering() {
-        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 64, 160, 0, SDL_PIXELFORMAT_RGBA32));
+        const platform::surface_ptr page(SDL_CreateRGBSurfaceWithFormat(0, 96, 224, 0, SDL_PIXELFORMAT_RGBA32));
         const auto fill = [&](SDL_Rect area, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
             SDL_FillRect(page.get(), &area, SDL_MapRGBA(page->format, red, green, blue, alpha));
         };
         fill({0, 0, 32, 32}, 100, 100, 100, 128);
         fill({32, 0, 16, 32}, 255, 0, 0, 255);
         fill({48, 0, 16, 32}, 0, 0, 255, 255);
-        fill({0, 32, 64, 64}, 0, 0, 0, 0);
-        fill({0, 32, 5, 5}, 0, 255, 0, 255);
-        fill({37, 70, 7, 9}, 0, 128, 0, 128);
-        fill({0, 96, 64, 64}, 120, 60, 20, 255);
-        fill({20, 120, 20, 12}, 90, 90, 60, 160);
+        fill({0, 32, 96, 96}, 0, 0, 0, 0);
+        fill({0, 32, 8, 8}, 0, 255, 0, 255);
+        fill({56, 105, 10, 13}, 0, 128, 0, 128);
+        fill({0, 128, 96, 96}, 120, 60, 20, 255);
+        fill({30, 164, 30, 18}, 90, 90, 60, 160);
         IMG_SavePNG(page.get(), (assets.path / "page.png").c_str());
         write_index("atlas.json", 33);
         write_index("atlas-reduced.json", 1);  // Here the stripes are grey, to tell the two apart.
@@ -54,8 +54,8 @@ protected:
             "half_grey": {"resolution": 3, "frames": [[0, 1, 1, 30, 30, 0, 0]]},
             "stripes": {"resolution": 3, "frames": [[0, )"
                                           << stripes_x << R"(, 1, 30, 30, 0, 0]]},
-            "specks": {"resolution": 3, "frames": [[0, 0, 32, 64, 64, -10, -10]]},
-            "block": {"resolution": 3, "frames": [[0, 0, 96, 64, 64, 0, 0]]}}})";
+            "specks": {"resolution": 4.5, "frames": [[0, 0, 32, 96, 96, -10, -10]]},
+            "block": {"resolution": 4.5, "frames": [[0, 0, 128, 96, 96, 0, 0]]}}})";
     }
 
     void resize(int width, int height) {

@@ -21,8 +21,9 @@ constexpr std::string_view reduced_index = "atlas-reduced.json";
 constexpr double largest_reduced_zoom = 2.1;
 
 /// Frames are cut into squares of so many texels to find their clear and opaque parts; smaller ones count as one.
+/// Cutting a frame the size of a zombie saves few pixels, and each part costs the batch as much as a whole frame.
 constexpr int square = 16;
-constexpr int least_squares_across = 3;
+constexpr int least_squares_across = 6;
 
 /// A decoded page takes 16 MB until it is uploaded.
 constexpr std::size_t pages_decoded_at_once = 2;
