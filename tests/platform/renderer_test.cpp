@@ -209,25 +209,30 @@ TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
     }
 }
 
-// A picture that begins as the last one did starts from a copy of that beginning, which must change no pixel.
-TEST_F(rendering, a_still_beginning_is_kept_without_a_trace) {
+// What holds still from one picture to the next is drawn from a copy, before what moves among it and over it, and
+// the view may creep as one does that eases to a halt; neither may change a pixel.
+TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
     const auto draw = [&](int frame) {
-        draw_a_busy_scene(picture, 0.37);
+        draw_a_busy_scene(picture, 0.37 + frame * 1e-4);
+        picture.sprite(stripes, 0, in_room({30 + frame * 10.25, 30}), {.scale = {1.5, 1.5}});
+        picture.sprite(block, 0, in_room({35, 28}));  // Still, and over what moves in some pictures.
+        picture.sprite(half_grey, 0, in_room({100, 60}), {.alpha = frame % 2 == 0 ? 0.7 : 0.5});
+        picture.sprite(block, 0, in_room({5, 60}), {.scale = {2, 1}});  // Still, and apart from what changes.
         picture.cover_view(colours::white, 0.3);
         picture.cover_view(colours::black, 0.3);
-        picture.sprite(stripes, 0, in_room({30 + frame * 10.25, 30}), {.scale = {1.5, 1.5}});
         picture.text("HH", in_room({60 - frame * 3.5, 20}), {.font = gravewick::font3});
     };
+    constexpr int pictures = 6;
     for (const auto& [width, height] : {std::pair{480, 320}, {701, 250}}) {
         std::vector<platform::surface_ptr> afresh;
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < pictures; ++frame) {
             resize(width, height);
             draw(frame);
             render();
             afresh.push_back(std::move(pixels));
         }
         resize(width, height);
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < pictures; ++frame) {
             draw(frame);
             render();
             EXPECT_EQ(changed_since(afresh[frame]), 0) << width << 'x' << height << " in picture " << frame;

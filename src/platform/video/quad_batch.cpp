@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numeric>
 #include <ranges>
 #include <tuple>
 #include <utility>
@@ -26,8 +25,13 @@ SDL_BlendMode to_sdl(engine::blend_mode blend) {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// Screens of pixels that the beginning of a picture must fill to be worth keeping, at the cost of one to copy it.
+/// Screens of pixels that the still part of a picture must fill to be worth keeping, at the cost of one to copy it,
+/// and how many more a part that has since held still must fill to be kept in its place.
 constexpr double least_kept_fill = 2;
+constexpr double least_kept_gain = 0.25;
+
+/// How many pieces of the last picture may have gone between two that are found again in this one.
+constexpr std::ptrdiff_t most_skipped = 32;
 
 /// A quad is drawn only in the parts that show when it is so large, and when at most this share of it shows, in so
 /// few rectangles.
@@ -109,6 +113,27 @@ public:
             std::swap(reaching_, reaching_above_);
         }
         return true;
+    }
+
+    /// Whether the area touches a square that `touch` has marked.
+    bool meets(const rect& area) const {
+        const span x = touched(area.left, area.right, columns_);
+        const span y = touched(area.top, area.bottom, rows_);
+        for (int row = y.first; row < y.end; ++row) {
+            const auto start = covered_.begin() + row * columns_;
+            if (std::any_of(start + x.first, start + x.end, [](char cell) { return cell != 0; })) return true;
+        }
+        return false;
+    }
+
+    /// Marks every square that the area touches.
+    void touch(const rect& area) {
+        const span x = touched(area.left, area.right, columns_);
+        const span y = touched(area.top, area.bottom, rows_);
+        for (int row = y.first; row < y.end; ++row) {
+            const auto start = covered_.begin() + row * columns_;
+            std::fill(start + x.first, start + x.end, 1);
+        }
     }
 
     /// Marks the squares that lie wholly in the area.
@@ -226,35 +251,78 @@ bool quad_batch::piece::operator==(const piece& other) const {
 }
 
 void quad_batch::start_from_kept() {
-    const auto alike = [](const std::vector<piece>& a, const std::vector<piece>& b) {
-        return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
-    };
-    const std::size_t still = alike(pieces_, last_first_);
+    find_again(last_first_, still_);
     last_first_ = pieces_;
-    // Kept afresh when it no longer fits, or when more of the picture has held still.
-    if (still > kept_.size() || alike(pieces_, kept_) < kept_.size()) keep(still);
+    find_again(kept_, in_kept_);
+    const bool kept_fits =
+        std::ranges::count(in_kept_, 1) == std::ssize(kept_) && drawable_first(in_kept_) == kept_.size();
+    // Kept afresh when it no longer fits, or when much more of the picture has held still.
+    if (drawable_first(still_) > 0 &&
+        (!kept_fits || fill_of(still_) >= kept_fill_ + least_kept_gain * screen_.width() * screen_.height())) {
+        keep(still_);
+        in_kept_ = still_;
+    } else if (!kept_fits) {
+        forget_kept();
+    }
     if (kept_.empty()) return;
+
+    std::size_t left = 0;
+    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+        if (!in_kept_[each]) pieces_[left++] = pieces_[each];
+    }
+    pieces_.resize(left);
     const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
     const quad whole{screen_.top_left(), vec2{screen_.right, screen_.top}, vec2{screen_.right, screen_.bottom},
                      vec2{screen_.left, screen_.bottom}};
-    pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(kept_.size()));
     const texture_area upside_down{kept_picture_.get(), {0, 1, 1, 0}};
     pieces_.insert(pieces_.begin(), piece::of(upside_down, whole, white, white, engine::blend_mode::normal, true));
 }
 
+void quad_batch::find_again(std::span<const piece> earlier, std::vector<char>& found) const {
+    found.assign(pieces_.size(), 0);
+    auto next = earlier.begin();
+    for (std::size_t each = 0; each < pieces_.size() && next != earlier.end(); ++each) {
+        const auto searched = next + std::min(most_skipped, earlier.end() - next);
+        const auto match = std::find(next, searched, pieces_[each]);
+        if (match == searched) continue;
+        found[each] = 1;
+        next = match + 1;
+    }
+}
+
+std::size_t quad_batch::drawable_first(std::vector<char>& chosen) const {
+    coverage drawn_later(screen_);
+    std::size_t count = 0;
+    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+        const rect& bounds = pieces_[each].bounds;
+        if (chosen[each] && !drawn_later.meets(bounds)) {
+            ++count;
+            continue;
+        }
+        chosen[each] = 0;
+        drawn_later.touch(bounds);
+    }
+    return count;
+}
+
+double quad_batch::fill_of(const std::vector<char>& chosen) const {
+    double fill = 0;
+    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+        if (!chosen[each]) continue;
+        const rect seen = common_part(pieces_[each].bounds, screen_);
+        fill += std::max(seen.width(), 0.0) * std::max(seen.height(), 0.0);
+    }
+    return fill;
+}
+
 void quad_batch::forget_kept() {
     kept_.clear();
+    kept_fill_ = 0;
     kept_picture_.reset();  // A screen of texels that nothing shows.
 }
 
-void quad_batch::keep(std::size_t count) {
-    kept_.clear();
-    const auto first = pieces_.begin();
-    const auto end = first + static_cast<std::ptrdiff_t>(count);
-    const double fill = std::accumulate(first, end, 0.0, [&](double sum, const piece& each) {
-        const rect seen = common_part(each.bounds, screen_);
-        return sum + std::max(seen.width(), 0.0) * std::max(seen.height(), 0.0);
-    });
+void quad_batch::keep(const std::vector<char>& chosen) {
+    const double fill = fill_of(chosen);
     if (fill < least_kept_fill * screen_.width() * screen_.height()) return forget_kept();
 
     const vec2 size = screen_.size();
@@ -266,7 +334,11 @@ void quad_batch::keep(std::size_t count) {
         SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
         kept_size_ = size;
     }
-    kept_.assign(first, end);
+    kept_.clear();
+    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+        if (chosen[each]) kept_.push_back(pieces_[each]);
+    }
+    kept_fill_ = fill;
     // Upside down, as the rasteriser fills a picture that is drawn into: this way it settles the pixels that an edge
     // runs through the middle of as on the screen.
     std::vector<piece> drawn = kept_;

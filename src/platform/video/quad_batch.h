@@ -60,8 +60,9 @@ public:
     bool on_screen(const quad& corners) const;
     void flush();
 
-    /// The screen has just been cleared for a new picture. Its first `flush` starts from a copy of what the last
-    /// picture's began with, as far as the two begin alike: a still backdrop is drawn only once.
+    /// The screen has just been cleared for a new picture. Its first `flush` starts from a copy of what held still in
+    /// the last pictures, as far as it can be drawn before the rest: a still backdrop is drawn only once, whatever
+    /// moves in front of it or among it.
     void begin_picture() { first_flush_ = true; }
     /// Textures have been dropped or written over, so that what was kept may show what is gone.
     void forget_kept();
@@ -97,7 +98,13 @@ private:
     void find_shown(std::vector<piece>& pieces);
     void draw(std::span<const piece> run);
     void start_from_kept();
-    void keep(std::size_t count);
+    /// Marks the pieces that are found again, in the same order, among those of an earlier picture.
+    void find_again(std::span<const piece> earlier, std::vector<char>& found) const;
+    /// Leaves chosen only those pieces that can be drawn before all others without a change to any pixel: those that
+    /// no earlier piece overlaps that is drawn after them. Returns how many are left.
+    std::size_t drawable_first(std::vector<char>& chosen) const;
+    double fill_of(const std::vector<char>& chosen) const;
+    void keep(const std::vector<char>& chosen);
 
     SDL_Renderer& device_;
     rect screen_;
@@ -106,6 +113,9 @@ private:
     bool first_flush_ = false;
     std::vector<piece> last_first_;  ///< What the last picture's first flush drew.
     std::vector<piece> kept_;        ///< What `kept_picture_` shows, drawn on a cleared screen.
+    double kept_fill_ = 0;           ///< The pixels that the pieces in it fill.
+    std::vector<char> still_;        ///< Of the first flush's pieces, those that the last picture drew alike.
+    std::vector<char> in_kept_;      ///< Of the first flush's pieces, those that `kept_picture_` shows.
     texture_ptr kept_picture_;
     vec2 kept_size_;
     std::vector<SDL_Vertex> vertices_;
