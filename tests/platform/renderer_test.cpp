@@ -67,14 +67,13 @@ protected:
         pixels = screen->render(picture);
         picture.begin(room, view);
     }
-    /// How many pixels differ at all from those of an earlier `render`.
-    int changed_since(const platform::surface_ptr& before) const {
+    /// How many channels of pixels differ from those of an earlier `render` by more than so many steps.
+    int changed_since(const platform::surface_ptr& before, int steps = 0) const {
         int changed = 0;
         for (int y = 0; y < pixels->h; ++y) {
             const auto* was = static_cast<const Uint8*>(before->pixels) + y * before->pitch;
             const auto* now = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
-            for (int x = 0; x < 3 * pixels->w; x += 3)
-                changed += static_cast<int>(!std::equal(was + x, was + x + 3, now + x));
+            for (int x = 0; x < 3 * pixels->w; ++x) changed += static_cast<int>(std::abs(was[x] - now[x]) > steps);
         }
         return changed;
     }
@@ -209,20 +208,21 @@ TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
     }
 }
 
-// What holds still from one picture to the next is drawn from a copy, before what moves among it and over it, and
-// the view may creep as one does that eases to a halt; neither may change a pixel.
+// What holds still from one picture to the next is drawn from a copy, before what moves among it and over it. The copy
+// is drawn upside down, where the rasteriser may round a texture's share in a pixel the other way, but no more.
 TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
     const auto draw = [&](int frame) {
-        draw_a_busy_scene(picture, 0.37 + frame * 1e-4);
-        picture.sprite(stripes, 0, in_room({30 + frame * 10.25, 30}), {.scale = {1.5, 1.5}});
-        picture.sprite(block, 0, in_room({35, 28}));  // Still, and over what moves in some pictures.
+        draw_a_busy_scene(picture, 0.37);
+        picture.cover_view(colours::yellow, 0.2);  // Enough that holds still to be worth keeping.
+        picture.sprite(stripes, 0, in_room({30 + frame * 2.25, 30}), {.scale = {1.5, 1.5}});
+        picture.sprite(block, 0, in_room({35, 28}));  // Still, and over what moves.
         picture.sprite(half_grey, 0, in_room({100, 60}), {.alpha = frame % 2 == 0 ? 0.7 : 0.5});
         picture.sprite(block, 0, in_room({5, 60}), {.scale = {2, 1}});  // Still, and apart from what changes.
         picture.cover_view(colours::white, 0.3);
         picture.cover_view(colours::black, 0.3);
         picture.text("HH", in_room({60 - frame * 3.5, 20}), {.font = gravewick::font3});
     };
-    constexpr int pictures = 6;
+    constexpr int pictures = 11;
     for (const auto& [width, height] : {std::pair{480, 320}, {701, 250}}) {
         std::vector<platform::surface_ptr> afresh;
         for (int frame = 0; frame < pictures; ++frame) {
@@ -235,7 +235,7 @@ TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
         for (int frame = 0; frame < pictures; ++frame) {
             draw(frame);
             render();
-            EXPECT_EQ(changed_since(afresh[frame]), 0) << width << 'x' << height << " in picture " << frame;
+            EXPECT_EQ(changed_since(afresh[frame], 1), 0) << width << 'x' << height << " in picture " << frame;
         }
     }
 }

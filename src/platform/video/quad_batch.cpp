@@ -29,9 +29,12 @@ SDL_BlendMode to_sdl(engine::blend_mode blend) {
 /// and how many more a part that has since held still must fill to be kept in its place.
 constexpr double least_kept_fill = 2;
 constexpr double least_kept_gain = 0.25;
+/// What held still for a picture or two often moves again in the next, and a copy that is used once costs more than it
+/// saves: a piece is kept when it has held still in so many pictures in a row.
+constexpr int least_still_pictures = 8;
 
 /// How many pieces of the last picture may have gone between two that are found again in this one.
-constexpr std::ptrdiff_t most_skipped = 32;
+constexpr std::ptrdiff_t most_skipped = 16;
 
 /// A quad is drawn only in the parts that show when it is so large, and when at most this share of it shows, in so
 /// few rectangles.
@@ -251,15 +254,25 @@ bool quad_batch::piece::operator==(const piece& other) const {
 }
 
 void quad_batch::start_from_kept() {
-    find_again(last_first_, still_);
-    last_first_ = pieces_;
-    find_again(kept_, in_kept_);
+    find_again(last_first_, found_);
+    still_.assign(pieces_.size(), 0);
+    ages_.resize(pieces_.size());
+    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+        ages_[each] = found_[each] < 0 ? 0 : last_ages_[static_cast<std::size_t>(found_[each])] + 1;
+        still_[each] = ages_[each] >= least_still_pictures;
+    }
+    last_first_.assign(pieces_.begin(), pieces_.end());
+    std::swap(ages_, last_ages_);
+    find_again(kept_, found_);
+    in_kept_.resize(pieces_.size());
+    std::ranges::transform(found_, in_kept_.begin(), [](std::ptrdiff_t found) { return found >= 0; });
+
     const bool kept_fits =
         std::ranges::count(in_kept_, 1) == std::ssize(kept_) && drawable_first(in_kept_) == kept_.size();
-    // Kept afresh when it no longer fits, or when much more of the picture has held still.
-    if (drawable_first(still_) > 0 &&
-        (!kept_fits || fill_of(still_) >= kept_fill_ + least_kept_gain * screen_.width() * screen_.height())) {
-        keep(still_);
+    const double screen = screen_.width() * screen_.height();
+    const double still_fill = drawable_first(still_) > 0 ? fill_of(still_) : 0;
+    if (still_fill >= least_kept_fill * screen && (!kept_fits || still_fill >= kept_fill_ + least_kept_gain * screen)) {
+        keep(still_, still_fill);
         in_kept_ = still_;
     } else if (!kept_fits) {
         forget_kept();
@@ -278,22 +291,25 @@ void quad_batch::start_from_kept() {
     pieces_.insert(pieces_.begin(), piece::of(upside_down, whole, white, white, engine::blend_mode::normal, true));
 }
 
-void quad_batch::find_again(std::span<const piece> earlier, std::vector<char>& found) const {
-    found.assign(pieces_.size(), 0);
+void quad_batch::find_again(std::span<const piece> earlier, std::vector<std::ptrdiff_t>& found) const {
+    found.assign(pieces_.size(), -1);
     auto next = earlier.begin();
     for (std::size_t each = 0; each < pieces_.size() && next != earlier.end(); ++each) {
         const auto searched = next + std::min(most_skipped, earlier.end() - next);
         const auto match = std::find(next, searched, pieces_[each]);
         if (match == searched) continue;
-        found[each] = 1;
+        found[each] = match - earlier.begin();
         next = match + 1;
     }
 }
 
 std::size_t quad_batch::drawable_first(std::vector<char>& chosen) const {
+    // What comes after the last one chosen changes nothing.
+    const auto end = static_cast<std::size_t>(std::ranges::find(std::views::reverse(chosen), 1).base() - chosen.begin());
+    if (end == 0) return 0;
     coverage drawn_later(screen_);
     std::size_t count = 0;
-    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+    for (std::size_t each = 0; each < end; ++each) {
         const rect& bounds = pieces_[each].bounds;
         if (chosen[each] && !drawn_later.meets(bounds)) {
             ++count;
@@ -321,10 +337,7 @@ void quad_batch::forget_kept() {
     kept_picture_.reset();  // A screen of texels that nothing shows.
 }
 
-void quad_batch::keep(const std::vector<char>& chosen) {
-    const double fill = fill_of(chosen);
-    if (fill < least_kept_fill * screen_.width() * screen_.height()) return forget_kept();
-
+void quad_batch::keep(const std::vector<char>& chosen, double fill) {
     const vec2 size = screen_.size();
     if (!kept_picture_ || kept_size_ != size) {
         kept_picture_.reset(

@@ -98,13 +98,13 @@ private:
     void find_shown(std::vector<piece>& pieces);
     void draw(std::span<const piece> run);
     void start_from_kept();
-    /// Marks the pieces that are found again, in the same order, among those of an earlier picture.
-    void find_again(std::span<const piece> earlier, std::vector<char>& found) const;
+    /// Where each piece is found again among those of an earlier picture, in the same order, or -1.
+    void find_again(std::span<const piece> earlier, std::vector<std::ptrdiff_t>& found) const;
     /// Leaves chosen only those pieces that can be drawn before all others without a change to any pixel: those that
     /// no earlier piece overlaps that is drawn after them. Returns how many are left.
     std::size_t drawable_first(std::vector<char>& chosen) const;
     double fill_of(const std::vector<char>& chosen) const;
-    void keep(const std::vector<char>& chosen);
+    void keep(const std::vector<char>& chosen, double fill);
 
     SDL_Renderer& device_;
     rect screen_;
@@ -114,8 +114,13 @@ private:
     std::vector<piece> last_first_;  ///< What the last picture's first flush drew.
     std::vector<piece> kept_;        ///< What `kept_picture_` shows, drawn on a cleared screen.
     double kept_fill_ = 0;           ///< The pixels that the pieces in it fill.
-    std::vector<char> still_;        ///< Of the first flush's pieces, those that the last picture drew alike.
-    std::vector<char> in_kept_;      ///< Of the first flush's pieces, those that `kept_picture_` shows.
+    std::vector<int> last_ages_;     ///< In how many pictures before each piece of the last has held still.
+    // Of the first flush's pieces: where each was in an earlier picture, how long it has held still, whether that is
+    // long enough to keep it, and whether `kept_picture_` shows it.
+    std::vector<std::ptrdiff_t> found_;
+    std::vector<int> ages_;
+    std::vector<char> still_;
+    std::vector<char> in_kept_;
     texture_ptr kept_picture_;
     vec2 kept_size_;
     std::vector<SDL_Vertex> vertices_;
