@@ -305,7 +305,8 @@ void quad_batch::find_again(std::span<const piece> earlier, std::vector<std::ptr
 
 std::size_t quad_batch::drawable_first(std::vector<char>& chosen) const {
     // What comes after the last one chosen changes nothing.
-    const auto end = static_cast<std::size_t>(std::ranges::find(std::views::reverse(chosen), 1).base() - chosen.begin());
+    const auto end =
+        static_cast<std::size_t>(std::ranges::find(std::views::reverse(chosen), 1).base() - chosen.begin());
     if (end == 0) return 0;
     coverage drawn_later(screen_);
     std::size_t count = 0;
