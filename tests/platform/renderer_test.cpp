@@ -67,13 +67,14 @@ protected:
         pixels = screen->render(picture);
         picture.begin(room, view);
     }
-    /// How many channels of pixels differ from those of an earlier `render` by more than so many steps.
-    int changed_since(const platform::surface_ptr& before, int steps = 0) const {
+    /// How many pixels differ at all from those of an earlier `render`.
+    int changed_since(const platform::surface_ptr& before) const {
         int changed = 0;
         for (int y = 0; y < pixels->h; ++y) {
             const auto* was = static_cast<const Uint8*>(before->pixels) + y * before->pitch;
             const auto* now = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
-            for (int x = 0; x < 3 * pixels->w; ++x) changed += static_cast<int>(std::abs(was[x] - now[x]) > steps);
+            for (int x = 0; x < 3 * pixels->w; x += 3)
+                changed += static_cast<int>(!std::equal(was + x, was + x + 3, now + x));
         }
         return changed;
     }
@@ -208,8 +209,8 @@ TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
     }
 }
 
-// What holds still from one picture to the next is drawn from a copy, before what moves among it and over it. The copy
-// is drawn upside down, where the rasteriser may round a texture's share in a pixel the other way, but no more.
+// What holds still from one picture to the next is drawn from a copy, before what moves among it and over it, which
+// must change no pixel.
 TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
     const auto draw = [&](int frame) {
         draw_a_busy_scene(picture, 0.37);
@@ -235,7 +236,7 @@ TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
         for (int frame = 0; frame < pictures; ++frame) {
             draw(frame);
             render();
-            EXPECT_EQ(changed_since(afresh[frame], 1), 0) << width << 'x' << height << " in picture " << frame;
+            EXPECT_EQ(changed_since(afresh[frame]), 0) << width << 'x' << height << " in picture " << frame;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <ranges>
 #include <tuple>
 #include <utility>
@@ -32,6 +33,10 @@ constexpr double least_kept_gain = 0.25;
 /// What held still for a picture or two often moves again in the next, and a copy that is used once costs more than it
 /// saves: a piece is kept when it has held still in so many pictures in a row.
 constexpr int least_still_pictures = 8;
+
+/// Pixels that quads which replace what is under them must fill, one after another in a drawing call with others, to be
+/// drawn in a call of their own without blending: what that saves the rasteriser outweighs the cost of a call.
+constexpr double least_unblended_fill = 128 * 128;
 
 /// How many pieces of the last picture may have gone between two that are found again in this one.
 constexpr std::ptrdiff_t most_skipped = 16;
@@ -271,7 +276,9 @@ void quad_batch::start_from_kept() {
         std::ranges::count(in_kept_, 1) == std::ssize(kept_) && drawable_first(in_kept_) == kept_.size();
     const double screen = screen_.width() * screen_.height();
     const double still_fill = drawable_first(still_) > 0 ? fill_of(still_) : 0;
-    if (still_fill >= least_kept_fill * screen && (!kept_fits || still_fill >= kept_fill_ + least_kept_gain * screen)) {
+    const bool kept_afresh =
+        still_fill >= least_kept_fill * screen && (!kept_fits || still_fill >= kept_fill_ + least_kept_gain * screen);
+    if (kept_afresh) {
         keep(still_, still_fill);
         in_kept_ = still_;
     } else if (!kept_fits) {
@@ -284,11 +291,12 @@ void quad_batch::start_from_kept() {
         if (!in_kept_[each]) pieces_[left++] = pieces_[each];
     }
     pieces_.resize(left);
+    if (kept_afresh) return;  // What it shows has just been drawn.
     const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
     const quad whole{screen_.top_left(), vec2{screen_.right, screen_.top}, vec2{screen_.right, screen_.bottom},
                      vec2{screen_.left, screen_.bottom}};
-    const texture_area upside_down{kept_picture_.get(), {0, 1, 1, 0}};
-    pieces_.insert(pieces_.begin(), piece::of(upside_down, whole, white, white, engine::blend_mode::normal, true));
+    pieces_.insert(pieces_.begin(),
+                   piece::of({kept_picture_.get()}, whole, white, white, engine::blend_mode::normal, true));
 }
 
 void quad_batch::find_again(std::span<const piece> earlier, std::vector<std::ptrdiff_t>& found) const {
@@ -339,32 +347,31 @@ void quad_batch::forget_kept() {
 }
 
 void quad_batch::keep(const std::vector<char>& chosen, double fill) {
-    const vec2 size = screen_.size();
-    if (!kept_picture_ || kept_size_ != size) {
-        kept_picture_.reset(
-            or_fail_to("keep a picture", SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                           static_cast<int>(size.x), static_cast<int>(size.y))));
-        // Laid texel for pixel, the copy is exact.
-        SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
-        kept_size_ = size;
-    }
     kept_.clear();
     for (std::size_t each = 0; each < pieces_.size(); ++each) {
         if (chosen[each]) kept_.push_back(pieces_[each]);
     }
     kept_fill_ = fill;
-    // Upside down, as the rasteriser fills a picture that is drawn into: this way it settles the pixels that an edge
-    // runs through the middle of as on the screen.
     std::vector<piece> drawn = kept_;
-    for (piece& each : drawn) {
-        for (SDL_Vertex& corner : each.corners) corner.position.y = static_cast<float>(size.y) - corner.position.y;
-        each.bounds = {each.bounds.left, size.y - each.bounds.bottom, each.bounds.right, size.y - each.bounds.top};
-    }
-    SDL_SetRenderTarget(&device_, kept_picture_.get());
-    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&device_);
     draw_all(drawn);
-    SDL_SetRenderTarget(&device_, nullptr);  // Which brings back the viewport.
+
+    // Copied from the screen, the pixels are those of the screen: drawn into a texture of its own, which the
+    // rasteriser fills upside down, the kept part could differ from the rest in the rounding of a texture coordinate.
+    const int width = static_cast<int>(screen_.width());
+    const int height = static_cast<int>(screen_.height());
+    if (!kept_picture_ || kept_size_ != screen_.size()) {
+        kept_picture_.reset(or_fail_to("keep a picture", SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888,
+                                                                           SDL_TEXTUREACCESS_STATIC, width, height)));
+        // Laid texel for pixel, the copy is exact.
+        SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
+        kept_size_ = screen_.size();
+    }
+    const int pitch = width * static_cast<int>(sizeof(Uint32));
+    const auto texels = std::make_unique_for_overwrite<Uint32[]>(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(&device_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.get(), pitch) != 0 ||
+        SDL_UpdateTexture(kept_picture_.get(), nullptr, texels.get(), pitch) != 0) {
+        fail_to("keep a picture");
+    }
 }
 
 void quad_batch::draw_all(std::vector<piece>& pieces) {
@@ -374,9 +381,33 @@ void quad_batch::draw_all(std::vector<piece>& pieces) {
     for (auto first = pieces.begin(); first != pieces.end();) {
         const auto end =
             std::find_if_not(first, pieces.end(), [&](const piece& each) { return same_call(*first, each); });
-        draw({first, end});
+        draw_run({first, end});
         first = end;
     }
+}
+
+void quad_batch::draw_run(std::span<const piece> run) {
+    const auto shown = [this](std::span<const piece> stretch) {
+        double fill = 0;
+        for (const piece& each : stretch) {
+            const auto area = [](const rect& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); };
+            if (each.part_count == 0) fill += area(common_part(each.bounds, screen_));
+            for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count)) fill += area(part);
+        }
+        return fill;
+    };
+    const auto replaces = [](const piece& each) { return each.replaces; };
+    auto blended_from = run.begin();
+    for (auto first = std::ranges::find_if(run, replaces); first != run.end();) {
+        const auto end = std::find_if_not(first, run.end(), replaces);
+        if (shown({first, end}) >= least_unblended_fill) {
+            if (blended_from != first) draw({blended_from, first});
+            draw({first, end});
+            blended_from = end;
+        }
+        first = std::find_if(end, run.end(), replaces);
+    }
+    if (blended_from != run.end()) draw({blended_from, run.end()});
 }
 
 void quad_batch::find_shown(std::vector<piece>& pieces) {

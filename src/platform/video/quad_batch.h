@@ -96,6 +96,8 @@ private:
 
     void draw_all(std::vector<piece>& pieces);
     void find_shown(std::vector<piece>& pieces);
+    /// Draws quads of one texture and blend mode, long stretches of them that replace what is under them apart.
+    void draw_run(std::span<const piece> run);
     void draw(std::span<const piece> run);
     void start_from_kept();
     /// Where each piece is found again among those of an earlier picture, in the same order, or -1.
@@ -104,6 +106,7 @@ private:
     /// no earlier piece overlaps that is drawn after them. Returns how many are left.
     std::size_t drawable_first(std::vector<char>& chosen) const;
     double fill_of(const std::vector<char>& chosen) const;
+    /// Draws the chosen pieces, which come before all others, and keeps a copy of what they leave on the screen.
     void keep(const std::vector<char>& chosen, double fill);
 
     SDL_Renderer& device_;
