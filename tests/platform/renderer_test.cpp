@@ -223,7 +223,7 @@ TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
         picture.cover_view(colours::black, 0.3);
         picture.text("HH", in_room({60 - frame * 3.5, 20}), {.font = gravewick::font3});
     };
-    constexpr int pictures = 11;
+    constexpr int pictures = 33;  // Only what has held still for a second is kept.
     for (const auto& [width, height] : {std::pair{480, 320}, {701, 250}}) {
         std::vector<platform::surface_ptr> afresh;
         for (int frame = 0; frame < pictures; ++frame) {

@@ -30,9 +30,10 @@ SDL_BlendMode to_sdl(engine::blend_mode blend) {
 /// and how many more a part that has since held still must fill to be kept in its place.
 constexpr double least_kept_fill = 2;
 constexpr double least_kept_gain = 0.25;
-/// What held still for a picture or two often moves again in the next, and a copy that is used once costs more than it
-/// saves: a piece is kept when it has held still in so many pictures in a row.
-constexpr int least_still_pictures = 8;
+/// What held still for a few pictures often moves again soon after, as an idle animation or a view shaken by shots
+/// does, and a copy costs the game's thread about 10 ms to read back from the screen: a piece is kept when it has held
+/// still for a second.
+constexpr int least_still_pictures = 30;
 
 /// Pixels that quads which replace what is under them must fill, one after another in a drawing call with others, to be
 /// drawn in a call of their own without blending: what that saves the rasteriser outweighs the cost of a call.
