@@ -52,6 +52,9 @@ rect common_part(const rect& a, const rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+/// Of an area that may be empty, so that its sides cross.
+double pixels_in(const rect& area) { return std::max(area.width(), 0.0) * std::max(area.height(), 0.0); }
+
 SDL_FPoint to_sdl(vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
 
 rect bounds_of(const quad& corners) {
@@ -335,8 +338,7 @@ double quad_batch::fill_of(const std::vector<char>& chosen) const {
     double fill = 0;
     for (std::size_t each = 0; each < pieces_.size(); ++each) {
         if (!chosen[each]) continue;
-        const rect seen = common_part(pieces_[each].bounds, screen_);
-        fill += std::max(seen.width(), 0.0) * std::max(seen.height(), 0.0);
+        fill += pixels_in(common_part(pieces_[each].bounds, screen_));
     }
     return fill;
 }
@@ -391,9 +393,9 @@ void quad_batch::draw_run(std::span<const piece> run) {
     const auto shown = [this](std::span<const piece> stretch) {
         double fill = 0;
         for (const piece& each : stretch) {
-            const auto area = [](const rect& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); };
-            if (each.part_count == 0) fill += area(common_part(each.bounds, screen_));
-            for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count)) fill += area(part);
+            if (each.part_count == 0) fill += pixels_in(common_part(each.bounds, screen_));
+            for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count))
+                fill += pixels_in(part);
         }
         return fill;
     };
