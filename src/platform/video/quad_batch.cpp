@@ -1,12 +1,17 @@
 #include "platform/video/quad_batch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ranges>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+
+#include <SDL_opengl.h>
 
 namespace platform {
 namespace {
@@ -48,12 +53,47 @@ constexpr double least_divided_area = 64 * 64;
 constexpr double most_shown_share = 0.75;
 constexpr std::size_t most_parts = 64;
 
+/// Copies what the viewport shows into a texture of its size, as the driver keeps the screen: from its bottom row up.
+/// SDL offers no such copy, and one by way of the game's memory costs several times as long.
+void copy_viewport(SDL_Renderer& device, SDL_Texture& texture) {
+    static const auto get_integers = reinterpret_cast<decltype(&glGetIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    static const auto copy =
+        reinterpret_cast<decltype(&glCopyTexSubImage2D)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    float width = 0;
+    float height = 0;
+    if (!get_integers || !copy || SDL_RenderFlush(&device) != 0 || SDL_GL_BindTexture(&texture, &width, &height) != 0) {
+        fail_to("keep a picture");
+    }
+    std::array<GLint, 4> viewport{};  // Left, bottom, width, height.
+    get_integers(GL_VIEWPORT, viewport.data());
+    // Measured in texels, a texture is a rectangle one.
+    copy(width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, viewport[0], viewport[1], viewport[2],
+         viewport[3]);
+    SDL_GL_UnbindTexture(&texture);
+}
+
 rect common_part(const rect& a, const rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 /// Of an area that may be empty, so that its sides cross.
 double pixels_in(const rect& area) { return std::max(area.width(), 0.0) * std::max(area.height(), 0.0); }
+
+/// Mixes the bits of what a piece shows where, so that any change to them changes about half of the key's.
+std::uint64_t key_of(const SDL_Texture* texture, engine::blend_mode blend, const std::array<SDL_Vertex, 4>& corners) {
+    constexpr std::uint64_t odd = 0x9e3779b97f4a7c15;
+    const auto mixed = [](std::uint64_t key, std::uint64_t more) {
+        key = (key ^ more) * odd;
+        return key ^ (key >> 29);
+    };
+    std::uint64_t key = mixed(reinterpret_cast<std::uintptr_t>(texture), static_cast<std::uint64_t>(blend));
+    for (const SDL_Vertex& corner : corners) {
+        key = mixed(key, std::bit_cast<std::uint64_t>(corner.position));
+        key = mixed(key, std::bit_cast<std::uint64_t>(corner.tex_coord));
+        key = mixed(key, std::bit_cast<std::uint32_t>(corner.color));
+    }
+    return key;
+}
 
 SDL_FPoint to_sdl(vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
 
@@ -63,23 +103,23 @@ rect bounds_of(const quad& corners) {
     return {left, top, right, bottom};
 }
 
-/// Which squares of the screen opaque quads have already covered, walking down from the top of the picture.
+/// Which squares of the screen opaque quads have already covered, walking down from the top of the picture: a row of
+/// bits for each row of squares, so that a look at a quad's squares takes a look at a few words.
 class coverage {
 public:
     explicit coverage(const rect& screen)
         : screen_(screen),
           columns_(static_cast<int>(std::ceil(screen.width() / cell))),
           rows_(static_cast<int>(std::ceil(screen.height() / cell))),
-          covered_(static_cast<std::size_t>(columns_) * rows_),
-          covered_in_row_(static_cast<std::size_t>(rows_)) {}
+          words_in_row_((columns_ + word_bits - 1) / word_bits),
+          covered_(static_cast<std::size_t>(words_in_row_) * rows_) {}
 
     /// Whether every pixel that the area touches is covered.
     bool covers(const rect& area) const {
         const span x = touched(area.left, area.right, columns_);
         const span y = touched(area.top, area.bottom, rows_);
         for (int row = y.first; row < y.end; ++row) {
-            const auto start = covered_.begin() + row * columns_;
-            if (!std::all_of(start + x.first, start + x.end, [](char cell) { return cell != 0; })) return false;
+            if (next(row, x.first, x.end, false) != x.end) return false;
         }
         return true;
     }
@@ -90,20 +130,17 @@ public:
     bool add_uncovered(const rect& area, std::vector<rect>& parts, std::size_t most, double most_shown) {
         const span x = touched(area.left, area.right, columns_);
         const span y = touched(area.top, area.bottom, rows_);
-        if (area.width() * area.height() - most_covered(x, y) * cell * cell > most_shown) return false;
+        if (uncovered_pixels(area, x, y) > most_shown) return false;
         const std::size_t first = parts.size();
         double shown = 0;
         reaching_above_.clear();
         for (int row = y.first; row < y.end; ++row) {
             reaching_.clear();
             auto above = reaching_above_.begin();  // Those of the row above, from left to right like the runs.
-            const auto start = covered_.begin() + row * columns_;
-            for (auto column = std::find(start + x.first, start + x.end, 0); column != start + x.end;
-                 column = std::find(column, start + x.end, 0)) {
-                const auto end = std::find(column, start + x.end, 1);
-                const rect run = common_part(area, rect{static_cast<double>(column - start) * cell, row * cell,
-                                                        static_cast<double>(end - start) * cell, (row + 1) * cell});
-                column = end;
+            for (int column = next(row, x.first, x.end, false); column != x.end;) {
+                const int end = next(row, column, x.end, true);
+                const rect run = common_part(area, rect{column * cell, row * cell, end * cell, (row + 1) * cell});
+                column = next(row, end, x.end, false);
                 shown += run.width() * run.height();
                 while (above != reaching_above_.end() && parts[*above].left < run.left) ++above;
                 if (above != reaching_above_.end() && parts[*above].left == run.left &&
@@ -132,8 +169,7 @@ public:
         const span x = touched(area.left, area.right, columns_);
         const span y = touched(area.top, area.bottom, rows_);
         for (int row = y.first; row < y.end; ++row) {
-            const auto start = covered_.begin() + row * columns_;
-            if (std::any_of(start + x.first, start + x.end, [](char cell) { return cell != 0; })) return true;
+            if (next(row, x.first, x.end, true) != x.end) return true;
         }
         return false;
     }
@@ -142,26 +178,21 @@ public:
     void touch(const rect& area) {
         const span x = touched(area.left, area.right, columns_);
         const span y = touched(area.top, area.bottom, rows_);
-        for (int row = y.first; row < y.end; ++row) {
-            const auto start = covered_.begin() + row * columns_;
-            std::fill(start + x.first, start + x.end, 1);
-        }
+        for (int row = y.first; row < y.end; ++row) mark(row, x);
     }
 
     /// Marks the squares that lie wholly in the area.
     void cover(const rect& area) {
         const span x = inside(area.left, area.right, screen_.width(), columns_);
         const span y = inside(area.top, area.bottom, screen_.height(), rows_);
-        for (int row = y.first; row < y.end; ++row) {
-            const auto start = covered_.begin() + row * columns_;
-            covered_in_row_[row] += static_cast<int>(std::count(start + x.first, start + x.end, 0));
-            std::fill(start + x.first, start + x.end, 1);
-        }
+        for (int row = y.first; row < y.end; ++row) mark(row, x);
     }
 
 private:
     /// Screen pixels on a side of a square: small enough to follow the edges of a building, large enough to be quick.
     static constexpr double cell = 8;
+    using word = std::uint64_t;
+    static constexpr int word_bits = std::numeric_limits<word>::digits;
 
     struct span {
         int first;
@@ -179,18 +210,79 @@ private:
         return {first, std::clamp(end, first, count)};  // None for an area narrower than a square.
     }
 
-    /// At most how many squares in these columns and rows are covered: a bound that costs a look at each row.
-    int most_covered(span x, span y) const {
-        int most = 0;
-        for (int row = y.first; row < y.end; ++row) most += std::min(covered_in_row_[row], x.end - x.first);
-        return most;
+    /// The first column from `from` on, short of `end`, whose square is covered as asked, or `end`.
+    int next(int row, int from, int end, bool covered) const {
+        const word* bits = &covered_[static_cast<std::size_t>(row) * words_in_row_];
+        for (int column = from; column < end;) {
+            const int index = column / word_bits;
+            const word found = (covered ? bits[index] : ~bits[index]) & (~word{0} << (column % word_bits));
+            if (found != 0) return std::min(index * word_bits + std::countr_zero(found), end);
+            column = (index + 1) * word_bits;
+        }
+        return end;
+    }
+
+    /// Marks the squares of the columns in a row.
+    void mark(int row, span x) {
+        word* bits = &covered_[static_cast<std::size_t>(row) * words_in_row_];
+        for (int column = x.first; column < x.end;) {
+            const int index = column / word_bits;
+            const int stop = std::min(x.end, (index + 1) * word_bits);
+            bits[index] |= columns_mask(column, stop);
+            column = stop;
+        }
+    }
+
+    /// The pixels of the area in squares that are not covered: what `add_uncovered` would find, at a glance.
+    double uncovered_pixels(const rect& area, span x, span y) const {
+        if (x.first == x.end) return 0;
+        // The first and last columns reach past the area by so much.
+        const double before = area.left - x.first * cell;
+        const double after = x.end * cell - area.right;
+        double pixels = 0;
+        for (int row = y.first; row < y.end; ++row) {
+            const int open = (x.end - x.first) - marked_in(row, x);
+            if (open == 0) continue;
+            double width = open * cell;
+            if (next(row, x.first, x.first + 1, false) == x.first) width -= before;
+            if (next(row, x.end - 1, x.end, false) == x.end - 1) width -= after;
+            pixels += width * (std::min(area.bottom, (row + 1) * cell) - std::max(area.top, row * cell));
+        }
+        return pixels;
+    }
+
+    /// How many of the squares in these columns of a row are marked.
+    int marked_in(int row, span x) const {
+        const word* bits = &covered_[static_cast<std::size_t>(row) * words_in_row_];
+        int marked = 0;
+        for (int column = x.first; column < x.end;) {
+            const int index = column / word_bits;
+            const int stop = std::min(x.end, (index + 1) * word_bits);
+            marked += ones_in(bits[index] & columns_mask(column, stop));
+            column = stop;
+        }
+        return marked;
+    }
+
+    /// The bits of a word for the columns from `first` to `end`, which lie in it.
+    static word columns_mask(int first, int end) {
+        const int count = end - first;
+        return (count == word_bits ? ~word{0} : (word{1} << count) - 1) << (first % word_bits);
+    }
+
+    /// Without an instruction for it on every machine, a count of bits by halves of halves is quicker than a call.
+    static int ones_in(word bits) {
+        bits -= (bits >> 1) & 0x5555555555555555;
+        bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+        bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0f;
+        return static_cast<int>((bits * 0x0101010101010101) >> 56);
     }
 
     rect screen_;
     int columns_;
     int rows_;
-    std::vector<char> covered_;  // Not of bool, whose packed bits are slow to walk.
-    std::vector<int> covered_in_row_;
+    int words_in_row_;
+    std::vector<word> covered_;
     // The indices of the parts that reach down into the row that is being walked, and into the one above it.
     std::vector<std::size_t> reaching_;
     std::vector<std::size_t> reaching_above_;
@@ -230,7 +322,7 @@ quad_batch::piece quad_batch::piece::of(const texture_area& source, const quad& 
     const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
                          corners[3].x == corners[0].x;
     const rect& uv = source.uv;
-    return {source.texture,
+    piece made{source.texture,
             {{{to_sdl(corners[0]), left, to_sdl(vec2{uv.left, uv.top})},
               {to_sdl(corners[1]), right, to_sdl(vec2{uv.right, uv.top})},
               {to_sdl(corners[2]), right, to_sdl(vec2{uv.right, uv.bottom})},
@@ -240,6 +332,8 @@ quad_batch::piece quad_batch::piece::of(const texture_area& source, const quad& 
             opaque && upright && blend == engine::blend_mode::normal && left.a == SDL_ALPHA_OPAQUE &&
                 right.a == SDL_ALPHA_OPAQUE,
             upright && std::tie(left.r, left.g, left.b, left.a) == std::tie(right.r, right.g, right.b, right.a)};
+    made.key = key_of(made.texture, made.blend, made.corners);
+    return made;
 }
 
 void quad_batch::add(const texture_area& source, const quad& corners, SDL_Color left, SDL_Color right,
@@ -254,6 +348,7 @@ void quad_batch::flush() {
 }
 
 bool quad_batch::piece::operator==(const piece& other) const {
+    if (key != other.key) return false;
     const auto same_vertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
         return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
                a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
@@ -263,16 +358,17 @@ bool quad_batch::piece::operator==(const piece& other) const {
 }
 
 void quad_batch::start_from_kept() {
-    find_again(last_first_, found_);
+    find_again(std::span<const std::uint64_t>(last_keys_), found_);
     still_.assign(pieces_.size(), 0);
     ages_.resize(pieces_.size());
     for (std::size_t each = 0; each < pieces_.size(); ++each) {
         ages_[each] = found_[each] < 0 ? 0 : last_ages_[static_cast<std::size_t>(found_[each])] + 1;
         still_[each] = ages_[each] >= least_still_pictures;
     }
-    last_first_.assign(pieces_.begin(), pieces_.end());
+    last_keys_.resize(pieces_.size());
+    std::ranges::transform(pieces_, last_keys_.begin(), &piece::key);
     std::swap(ages_, last_ages_);
-    find_again(kept_, found_);
+    find_again(std::span<const piece>(kept_), found_);
     in_kept_.resize(pieces_.size());
     std::ranges::transform(found_, in_kept_.begin(), [](std::ptrdiff_t found) { return found >= 0; });
 
@@ -297,18 +393,26 @@ void quad_batch::start_from_kept() {
     pieces_.resize(left);
     if (kept_afresh) return;  // What it shows has just been drawn.
     const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
+    constexpr rect upside_down{0, 1, 1, 0};
     const quad whole{screen_.top_left(), vec2{screen_.right, screen_.top}, vec2{screen_.right, screen_.bottom},
                      vec2{screen_.left, screen_.bottom}};
     pieces_.insert(pieces_.begin(),
-                   piece::of({kept_picture_.get()}, whole, white, white, engine::blend_mode::normal, true));
+                   piece::of({kept_picture_.get(), upside_down}, whole, white, white, engine::blend_mode::normal, true));
 }
 
-void quad_batch::find_again(std::span<const piece> earlier, std::vector<std::ptrdiff_t>& found) const {
+template <typename Earlier>
+void quad_batch::find_again(std::span<const Earlier> earlier, std::vector<std::ptrdiff_t>& found) const {
     found.assign(pieces_.size(), -1);
     auto next = earlier.begin();
     for (std::size_t each = 0; each < pieces_.size() && next != earlier.end(); ++each) {
         const auto searched = next + std::min(most_skipped, earlier.end() - next);
-        const auto match = std::find(next, searched, pieces_[each]);
+        const auto match = std::find_if(next, searched, [&](const Earlier& seen) {
+            if constexpr (std::is_same_v<Earlier, piece>) {
+                return seen == pieces_[each];
+            } else {
+                return seen == pieces_[each].key;
+            }
+        });
         if (match == searched) continue;
         found[each] = match - earlier.begin();
         next = match + 1;
@@ -360,21 +464,16 @@ void quad_batch::keep(const std::vector<char>& chosen, double fill) {
 
     // Copied from the screen, the pixels are those of the screen: drawn into a texture of its own, which the
     // rasteriser fills upside down, the kept part could differ from the rest in the rounding of a texture coordinate.
-    const int width = static_cast<int>(screen_.width());
-    const int height = static_cast<int>(screen_.height());
+    // The copy stays in the driver, upside down as the screen's rows are, and is laid texel for pixel.
     if (!kept_picture_ || kept_size_ != screen_.size()) {
-        kept_picture_.reset(or_fail_to("keep a picture", SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888,
-                                                                           SDL_TEXTUREACCESS_STATIC, width, height)));
-        // Laid texel for pixel, the copy is exact.
+        kept_picture_.reset(or_fail_to("keep a picture",
+                                       SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                         static_cast<int>(screen_.width()),
+                                                         static_cast<int>(screen_.height()))));
         SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
         kept_size_ = screen_.size();
     }
-    const int pitch = width * static_cast<int>(sizeof(Uint32));
-    const auto texels = std::make_unique_for_overwrite<Uint32[]>(static_cast<std::size_t>(width) * height);
-    if (SDL_RenderReadPixels(&device_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.get(), pitch) != 0 ||
-        SDL_UpdateTexture(kept_picture_.get(), nullptr, texels.get(), pitch) != 0) {
-        fail_to("keep a picture");
-    }
+    copy_viewport(device_, *kept_picture_);
 }
 
 void quad_batch::draw_all(std::vector<piece>& pieces) {

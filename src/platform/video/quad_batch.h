@@ -81,6 +81,8 @@ private:
         bool replaces;
         /// Upright and of one colour, so that any upright part of it can be drawn as a quad of its own.
         bool divisible;
+        /// Tells pieces apart at a glance: those of another key differ, those of one key almost always match.
+        std::uint64_t key = 0;
         bool hidden = false;
         /// When some of it is hidden, the parts of it that are drawn instead of the whole: `part_count` of `parts_`,
         /// from `first_part`.
@@ -100,8 +102,9 @@ private:
     void draw_run(std::span<const piece> run);
     void draw(std::span<const piece> run);
     void start_from_kept();
-    /// Where each piece is found again among those of an earlier picture, in the same order, or -1.
-    void find_again(std::span<const piece> earlier, std::vector<std::ptrdiff_t>& found) const;
+    /// Where each piece is found again among those of an earlier picture, or their keys, in the same order, or -1.
+    template <typename Earlier>
+    void find_again(std::span<const Earlier> earlier, std::vector<std::ptrdiff_t>& found) const;
     /// Leaves chosen only those pieces that can be drawn before all others without a change to any pixel: those that
     /// no earlier piece overlaps that is drawn after them. Returns how many are left.
     std::size_t drawable_first(std::vector<char>& chosen) const;
@@ -114,7 +117,8 @@ private:
     bool draw_hidden_ = false;
     std::vector<piece> pieces_;
     bool first_flush_ = false;
-    std::vector<piece> last_first_;  ///< What the last picture's first flush drew.
+    /// The keys of what the last picture's first flush drew: how long a piece has held still need not be exact.
+    std::vector<std::uint64_t> last_keys_;
     std::vector<piece> kept_;        ///< What `kept_picture_` shows, drawn on a cleared screen.
     double kept_fill_ = 0;           ///< The pixels that the pieces in it fill.
     std::vector<int> last_ages_;     ///< In how many pictures before each piece of the last has held still.
