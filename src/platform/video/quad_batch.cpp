@@ -11,8 +11,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <SDL_opengl.h>
-
 namespace platform {
 namespace {
 
@@ -44,6 +42,9 @@ constexpr int least_still_pictures = 30;
 /// drawn in a call of their own without blending: what that saves the rasteriser outweighs the cost of a call.
 constexpr double least_unblended_fill = 128 * 128;
 
+/// Rows of the screen that a copy reads back at once.
+constexpr int rows_read_at_once = 64;
+
 /// How many pieces of the last picture may have gone between two that are found again in this one.
 constexpr std::ptrdiff_t most_skipped = 16;
 
@@ -52,25 +53,6 @@ constexpr std::ptrdiff_t most_skipped = 16;
 constexpr double least_divided_area = 64 * 64;
 constexpr double most_shown_share = 0.75;
 constexpr std::size_t most_parts = 64;
-
-/// Copies what the viewport shows into a texture of its size, as the driver keeps the screen: from its bottom row up.
-/// SDL offers no such copy, and one by way of the game's memory costs several times as long.
-void copy_viewport(SDL_Renderer& device, SDL_Texture& texture) {
-    static const auto get_integers = reinterpret_cast<decltype(&glGetIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    static const auto copy =
-        reinterpret_cast<decltype(&glCopyTexSubImage2D)>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
-    float width = 0;
-    float height = 0;
-    if (!get_integers || !copy || SDL_RenderFlush(&device) != 0 || SDL_GL_BindTexture(&texture, &width, &height) != 0) {
-        fail_to("keep a picture");
-    }
-    std::array<GLint, 4> viewport{};  // Left, bottom, width, height.
-    get_integers(GL_VIEWPORT, viewport.data());
-    // Measured in texels, a texture is a rectangle one.
-    copy(width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, viewport[0], viewport[1], viewport[2],
-         viewport[3]);
-    SDL_GL_UnbindTexture(&texture);
-}
 
 rect common_part(const rect& a, const rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -375,9 +357,13 @@ void quad_batch::start_from_kept() {
     const bool kept_fits =
         std::ranges::count(in_kept_, 1) == std::ssize(kept_) && drawable_first(in_kept_) == kept_.size();
     const double screen = screen_.width() * screen_.height();
-    const double still_fill = drawable_first(still_) > 0 ? fill_of(still_) : 0;
-    const bool kept_afresh =
-        still_fill >= least_kept_fill * screen && (!kept_fits || still_fill >= kept_fill_ + least_kept_gain * screen);
+    const auto worth_keeping = [&](double fill) {
+        return fill >= least_kept_fill * screen && (!kept_fits || fill >= kept_fill_ + least_kept_gain * screen);
+    };
+    // Leaving out what cannot be drawn first only lowers the fill: overlaps are looked for only when that may pay.
+    double still_fill = fill_of(still_);
+    if (worth_keeping(still_fill)) still_fill = drawable_first(still_) > 0 ? fill_of(still_) : 0;
+    const bool kept_afresh = worth_keeping(still_fill);
     if (kept_afresh) {
         keep(still_, still_fill);
         in_kept_ = still_;
@@ -386,18 +372,17 @@ void quad_batch::start_from_kept() {
     }
     if (kept_.empty()) return;
 
-    std::size_t left = 0;
-    for (std::size_t each = 0; each < pieces_.size(); ++each) {
-        if (!in_kept_[each]) pieces_[left++] = pieces_[each];
+    rest_.clear();
+    if (!kept_afresh) {  // Else what it shows has just been drawn.
+        const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
+        const quad whole{screen_.top_left(), vec2{screen_.right, screen_.top}, vec2{screen_.right, screen_.bottom},
+                         vec2{screen_.left, screen_.bottom}};
+        rest_.push_back(piece::of({kept_picture_.get()}, whole, white, white, engine::blend_mode::normal, true));
     }
-    pieces_.resize(left);
-    if (kept_afresh) return;  // What it shows has just been drawn.
-    const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
-    constexpr rect upside_down{0, 1, 1, 0};
-    const quad whole{screen_.top_left(), vec2{screen_.right, screen_.top}, vec2{screen_.right, screen_.bottom},
-                     vec2{screen_.left, screen_.bottom}};
-    pieces_.insert(pieces_.begin(),
-                   piece::of({kept_picture_.get(), upside_down}, whole, white, white, engine::blend_mode::normal, true));
+    for (std::size_t each = 0; each < pieces_.size(); ++each) {
+        if (!in_kept_[each]) rest_.push_back(pieces_[each]);
+    }
+    std::swap(pieces_, rest_);
 }
 
 template <typename Earlier>
@@ -464,16 +449,29 @@ void quad_batch::keep(const std::vector<char>& chosen, double fill) {
 
     // Copied from the screen, the pixels are those of the screen: drawn into a texture of its own, which the
     // rasteriser fills upside down, the kept part could differ from the rest in the rounding of a texture coordinate.
-    // The copy stays in the driver, upside down as the screen's rows are, and is laid texel for pixel.
+    const int width = static_cast<int>(screen_.width());
+    const int height = static_cast<int>(screen_.height());
     if (!kept_picture_ || kept_size_ != screen_.size()) {
-        kept_picture_.reset(or_fail_to("keep a picture",
-                                       SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                         static_cast<int>(screen_.width()),
-                                                         static_cast<int>(screen_.height()))));
+        kept_picture_.reset(or_fail_to("keep a picture", SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888,
+                                                                           SDL_TEXTUREACCESS_STATIC, width, height)));
+        // Laid texel for pixel, the copy is exact.
         SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
         kept_size_ = screen_.size();
     }
-    copy_viewport(device_, *kept_picture_);
+    // A band of rows at a time, so that no screen of texels passes through the game's memory at once.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(&device_, &viewport);
+    const int pitch = width * static_cast<int>(sizeof(Uint32));
+    const auto texels = std::make_unique_for_overwrite<Uint32[]>(static_cast<std::size_t>(width) * rows_read_at_once);
+    for (int top = 0; top < height; top += rows_read_at_once) {
+        const int rows = std::min(rows_read_at_once, height - top);
+        const SDL_Rect on_screen{viewport.x, viewport.y + top, width, rows};  // Where SDL reads, unlike where it draws.
+        const SDL_Rect in_texture{0, top, width, rows};
+        if (SDL_RenderReadPixels(&device_, &on_screen, SDL_PIXELFORMAT_ARGB8888, texels.get(), pitch) != 0 ||
+            SDL_UpdateTexture(kept_picture_.get(), &in_texture, texels.get(), pitch) != 0) {
+            fail_to("keep a picture");
+        }
+    }
 }
 
 void quad_batch::draw_all(std::vector<piece>& pieces) {

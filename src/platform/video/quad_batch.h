@@ -116,6 +116,7 @@ private:
     rect screen_;
     bool draw_hidden_ = false;
     std::vector<piece> pieces_;
+    std::vector<piece> rest_;  ///< Where those that are left after the kept ones are gathered.
     bool first_flush_ = false;
     /// The keys of what the last picture's first flush drew: how long a piece has held still need not be exact.
     std::vector<std::uint64_t> last_keys_;
