@@ -305,15 +305,15 @@ quad_batch::piece quad_batch::piece::of(const texture_area& source, const quad& 
                          corners[3].x == corners[0].x;
     const rect& uv = source.uv;
     piece made{source.texture,
-            {{{to_sdl(corners[0]), left, to_sdl(vec2{uv.left, uv.top})},
-              {to_sdl(corners[1]), right, to_sdl(vec2{uv.right, uv.top})},
-              {to_sdl(corners[2]), right, to_sdl(vec2{uv.right, uv.bottom})},
-              {to_sdl(corners[3]), left, to_sdl(vec2{uv.left, uv.bottom})}}},
-            bounds_of(corners),
-            blend,
-            opaque && upright && blend == engine::blend_mode::normal && left.a == SDL_ALPHA_OPAQUE &&
-                right.a == SDL_ALPHA_OPAQUE,
-            upright && std::tie(left.r, left.g, left.b, left.a) == std::tie(right.r, right.g, right.b, right.a)};
+               {{{to_sdl(corners[0]), left, to_sdl(vec2{uv.left, uv.top})},
+                 {to_sdl(corners[1]), right, to_sdl(vec2{uv.right, uv.top})},
+                 {to_sdl(corners[2]), right, to_sdl(vec2{uv.right, uv.bottom})},
+                 {to_sdl(corners[3]), left, to_sdl(vec2{uv.left, uv.bottom})}}},
+               bounds_of(corners),
+               blend,
+               opaque && upright && blend == engine::blend_mode::normal && left.a == SDL_ALPHA_OPAQUE &&
+                   right.a == SDL_ALPHA_OPAQUE,
+               upright && std::tie(left.r, left.g, left.b, left.a) == std::tie(right.r, right.g, right.b, right.a)};
     made.key = key_of(made.texture, made.blend, made.corners);
     return made;
 }

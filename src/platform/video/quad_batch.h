@@ -120,9 +120,9 @@ private:
     bool first_flush_ = false;
     /// The keys of what the last picture's first flush drew: how long a piece has held still need not be exact.
     std::vector<std::uint64_t> last_keys_;
-    std::vector<piece> kept_;        ///< What `kept_picture_` shows, drawn on a cleared screen.
-    double kept_fill_ = 0;           ///< The pixels that the pieces in it fill.
-    std::vector<int> last_ages_;     ///< In how many pictures before each piece of the last has held still.
+    std::vector<piece> kept_;     ///< What `kept_picture_` shows, drawn on a cleared screen.
+    double kept_fill_ = 0;        ///< The pixels that the pieces in it fill.
+    std::vector<int> last_ages_;  ///< In how many pictures before each piece of the last has held still.
     // Of the first flush's pieces: where each was in an earlier picture, how long it has held still, whether that is
     // long enough to keep it, and whether `kept_picture_` shows it.
     std::vector<std::ptrdiff_t> found_;
