@@ -112,7 +112,7 @@ public:
     bool add_uncovered(const rect& area, std::vector<rect>& parts, std::size_t most, double most_shown) {
         const span x = touched(area.left, area.right, columns_);
         const span y = touched(area.top, area.bottom, rows_);
-        if (uncovered_pixels(area, x, y) > most_shown) return false;
+        if (shows_more_than(area, x, y, most_shown)) return false;
         const std::size_t first = parts.size();
         double shown = 0;
         reaching_above_.clear();
@@ -215,22 +215,33 @@ private:
         }
     }
 
-    /// The pixels of the area in squares that are not covered: what `add_uncovered` would find, at a glance.
-    double uncovered_pixels(const rect& area, span x, span y) const {
-        if (x.first == x.end) return 0;
+    /// Whether the area's squares that are not covered hold more than `most` of its pixels: what `add_uncovered`
+    /// would find, at a glance.
+    bool shows_more_than(const rect& area, span x, span y, double most) const {
+        const int across = x.end - x.first;
+        if (across == 0) return false;
         // The first and last columns reach past the area by so much.
         const double before = area.left - x.first * cell;
         const double after = x.end * cell - area.right;
         double pixels = 0;
         for (int row = y.first; row < y.end; ++row) {
-            const int open = (x.end - x.first) - marked_in(row, x);
+            const int open = across - marked_in(row, x);
             if (open == 0) continue;
-            double width = open * cell;
-            if (next(row, x.first, x.first + 1, false) == x.first) width -= before;
-            if (next(row, x.end - 1, x.end, false) == x.end - 1) width -= after;
+            double width = area.width();
+            if (open < across) {
+                width = open * cell;
+                if (!marked(row, x.first)) width -= before;
+                if (!marked(row, x.end - 1)) width -= after;
+            }
             pixels += width * (std::min(area.bottom, (row + 1) * cell) - std::max(area.top, row * cell));
+            if (pixels > most) return true;
         }
-        return pixels;
+        return false;
+    }
+
+    bool marked(int row, int column) const {
+        const word bits = covered_[static_cast<std::size_t>(row) * words_in_row_ + column / word_bits];
+        return ((bits >> (column % word_bits)) & 1) != 0;
     }
 
     /// How many of the squares in these columns of a row are marked.
