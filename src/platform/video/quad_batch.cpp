@@ -97,14 +97,7 @@ public:
           covered_(static_cast<std::size_t>(words_in_row_) * rows_) {}
 
     /// Whether every pixel that the area touches is covered.
-    bool covers(const rect& area) const {
-        const span x = touched(area.left, area.right, columns_);
-        const span y = touched(area.top, area.bottom, rows_);
-        for (int row = y.first; row < y.end; ++row) {
-            if (next(row, x.first, x.end, false) != x.end) return false;
-        }
-        return true;
-    }
+    bool covers(const rect& area) const { return !touches_any(area, false); }
 
     /// Adds to `parts` what the area holds of the squares not yet covered, as at most `most` rectangles that hold at
     /// most `most_shown` pixels: runs of such squares in a row, each joined to the rectangle above it when that runs
@@ -147,14 +140,7 @@ public:
     }
 
     /// Whether the area touches a square that `touch` has marked.
-    bool meets(const rect& area) const {
-        const span x = touched(area.left, area.right, columns_);
-        const span y = touched(area.top, area.bottom, rows_);
-        for (int row = y.first; row < y.end; ++row) {
-            if (next(row, x.first, x.end, true) != x.end) return true;
-        }
-        return false;
-    }
+    bool meets(const rect& area) const { return touches_any(area, true); }
 
     /// Marks every square that the area touches.
     void touch(const rect& area) {
@@ -190,6 +176,16 @@ private:
         const int first = std::clamp(static_cast<int>(std::ceil(from / cell)), 0, count);
         const int end = to >= size ? count : static_cast<int>(std::floor(to / cell));
         return {first, std::clamp(end, first, count)};  // None for an area narrower than a square.
+    }
+
+    /// Whether the area touches a square that is covered, or one that is not.
+    bool touches_any(const rect& area, bool covered) const {
+        const span x = touched(area.left, area.right, columns_);
+        const span y = touched(area.top, area.bottom, rows_);
+        for (int row = y.first; row < y.end; ++row) {
+            if (next(row, x.first, x.end, covered) != x.end) return true;
+        }
+        return false;
     }
 
     /// The first column from `from` on, short of `end`, whose square is covered as asked, or `end`.
@@ -239,6 +235,7 @@ private:
         return false;
     }
 
+    /// Whether the square in this column of a row is marked.
     bool marked(int row, int column) const {
         const word bits = covered_[static_cast<std::size_t>(row) * words_in_row_ + column / word_bits];
         return ((bits >> (column % word_bits)) & 1) != 0;
