@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/video/areas.h"
+
 namespace platform {
 namespace {
 
@@ -22,10 +24,6 @@ texture_ptr white_texel(SDL_Renderer& device) {
     texture_ptr texture = make_texture(device, SDL_PIXELFORMAT_RGBA32, 1, 1);
     SDL_UpdateTexture(texture.get(), nullptr, &white, sizeof white);
     return texture;
-}
-
-rect common_part(const rect& a, const rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 /// The part of a picture that falls into `part` when the whole of it is laid over `whole`.
