@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include <SDL_image.h>
@@ -67,14 +68,15 @@ protected:
         pixels = screen->render(picture);
         picture.begin(room, view);
     }
-    /// How many pixels differ at all from those of an earlier `render`.
-    int changed_since(const platform::surface_ptr& before) const {
+    /// How many pixels differ from those of an earlier `render` by more than `steps` in some channel.
+    int changed_since(const platform::surface_ptr& before, int steps = 0) const {
+        const auto close = [steps](Uint8 one, Uint8 other) { return std::abs(one - other) <= steps; };
         int changed = 0;
         for (int y = 0; y < pixels->h; ++y) {
             const auto* was = static_cast<const Uint8*>(before->pixels) + y * before->pitch;
             const auto* now = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
             for (int x = 0; x < 3 * pixels->w; x += 3)
-                changed += static_cast<int>(!std::equal(was + x, was + x + 3, now + x));
+                changed += static_cast<int>(!std::equal(was + x, was + x + 3, now + x, close));
         }
         return changed;
     }
@@ -210,8 +212,11 @@ TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
 }
 
 // What holds still from one picture to the next is drawn from a copy, before what moves among it and over it, which
-// must change no pixel.
+// must change no pixel beyond the rasteriser's rounding: its fast path fills a quad a step or two apart from its
+// general one, and which of them a quad takes depends on how the quads of a picture fall into its calls and tiles. A
+// piece left out, stale or out of place moves pixels by far more.
 TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
+    constexpr int rounding = 3;
     const auto draw = [&](int frame) {
         draw_a_busy_scene(picture, 0.37);
         picture.cover_view(colours::yellow, 0.2);  // Enough that holds still to be worth keeping.
@@ -236,7 +241,7 @@ TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
         for (int frame = 0; frame < pictures; ++frame) {
             draw(frame);
             render();
-            EXPECT_EQ(changed_since(afresh[frame]), 0) << width << 'x' << height << " in picture " << frame;
+            EXPECT_EQ(changed_since(afresh[frame], rounding), 0) << width << 'x' << height << " in picture " << frame;
         }
     }
 }

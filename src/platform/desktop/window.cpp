@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/video/texels.h"
+
 namespace platform {
 namespace {
 
@@ -33,6 +35,7 @@ SDL_Window* open_window(const window_settings& settings) {
     if (display_is_pretence()) throw std::runtime_error("cannot open a display");
     const engine::vec2 size = settings.size == engine::vec2{} ? comfortable_size(settings.view_size) : settings.size;
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    ask_for_colour_only_windows();
     return or_fail_to("open a window",
                       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.x), static_cast<int>(size.y), flags));

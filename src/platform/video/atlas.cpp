@@ -12,6 +12,8 @@
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/video/texels.h"
+
 namespace platform {
 namespace {
 
@@ -56,7 +58,7 @@ enum class coverage { clear, opaque, partial };
 
 /// What the texels in the area, and the ring round it that smooth filtering reaches, are like.
 coverage coverage_of(const SDL_Surface& texels, const SDL_Rect& area, const SDL_Rect& frame) {
-    constexpr Uint32 opaque_alpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000 : 0x000000ff;  // RGBA32 in bytes.
+    const Uint32 opaque_alpha = texels.format->Amask;
     const int left = std::max({area.x - 1, frame.x - 1, 0});
     const int top = std::max({area.y - 1, frame.y - 1, 0});
     const int right = std::min({area.x + area.w + 1, frame.x + frame.w + 1, texels.w});
@@ -175,12 +177,12 @@ void atlas::read_index(const std::filesystem::path& file) try {
 surface_ptr atlas::decode(const page& wanted) const {
     const std::string file = folder_ / wanted.file;
     surface_ptr texels(or_fail_to("load " + file, IMG_Load(file.c_str())));
-    if (texels->format->format == SDL_PIXELFORMAT_RGBA32) return texels;
-    return surface_ptr(or_fail_to("load " + file, SDL_ConvertSurfaceFormat(texels.get(), SDL_PIXELFORMAT_RGBA32, 0)));
+    if (texels->format->format == texel_format) return texels;
+    return surface_ptr(or_fail_to("load " + file, SDL_ConvertSurfaceFormat(texels.get(), texel_format, 0)));
 }
 
 void atlas::upload(page& target, const SDL_Surface& texels) {
-    target.texture = make_texture(device_, SDL_PIXELFORMAT_RGBA32, texels.w, texels.h);
+    target.texture = make_texture(device_, texels.w, texels.h);
     target.size = {static_cast<double>(texels.w), static_cast<double>(texels.h)};
     if (SDL_UpdateTexture(target.texture.get(), nullptr, texels.pixels, texels.pitch) != 0) {
         fail_to("upload " + target.file);

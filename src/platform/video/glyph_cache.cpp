@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/video/texels.h"
+
 namespace platform {
 namespace {
 
@@ -22,7 +24,7 @@ void glyph_cache::start_afresh() {
     row_height_ = 0;
     if (page_size_ == largest_page_size) return;
     page_size_ = std::max(first_page_size, 2 * page_size_);
-    page_ = make_texture(device_, SDL_PIXELFORMAT_RGBA32, page_size_, page_size_);
+    page_ = make_texture(device_, page_size_, page_size_);
 }
 
 glyph glyph_cache::find(const glyph_key& key) {

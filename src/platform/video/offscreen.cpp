@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/video/texels.h"
+
 namespace platform {
 namespace {
 
@@ -12,12 +14,15 @@ subsystem start_without_display() {
     return {SDL_INIT_VIDEO, "draw off screen"};
 }
 
+SDL_Window* open_window(int width, int height) {
+    ask_for_colour_only_windows();
+    return or_fail_to("draw off screen", SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL));
+}
+
 }  // namespace
 
 offscreen::offscreen(int width, int height, const std::filesystem::path& asset_dir)
-    : video_(start_without_display()),
-      window_(or_fail_to("draw off screen", SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL))),
-      renderer_(*window_, asset_dir) {}
+    : video_(start_without_display()), window_(open_window(width, height)), renderer_(*window_, asset_dir) {}
 
 surface_ptr offscreen::render(const engine::canvas& picture) {
     renderer_.clear();

@@ -12,6 +12,7 @@
 
 #include "platform/video/areas.h"
 #include "platform/video/coverage.h"
+#include "platform/video/texels.h"
 
 namespace platform {
 namespace {
@@ -98,13 +99,6 @@ SDL_Color premultiplied(engine::colour colour, double alpha) {
     const double weight = std::clamp(alpha, 0.0, 1.0);
     const auto weighted = [weight](int channel) { return static_cast<Uint8>(std::lrint(channel * weight)); };
     return {weighted(colour.red), weighted(colour.green), weighted(colour.blue), weighted(SDL_ALPHA_OPAQUE)};
-}
-
-texture_ptr make_texture(SDL_Renderer& device, Uint32 format, int width, int height) {
-    texture_ptr texture(
-        or_fail_to("create a texture", SDL_CreateTexture(&device, format, SDL_TEXTUREACCESS_STATIC, width, height)));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
 }
 
 bool quad_batch::on_screen(const quad& corners) const { return screen_.overlaps(bounds_of(corners)); }
@@ -262,10 +256,8 @@ void quad_batch::keep(const std::vector<char>& chosen, double fill) {
     const int width = static_cast<int>(screen_.width());
     const int height = static_cast<int>(screen_.height());
     if (!kept_picture_ || kept_size_ != screen_.size()) {
-        kept_picture_.reset(or_fail_to("keep a picture", SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888,
-                                                                           SDL_TEXTUREACCESS_STATIC, width, height)));
         // Laid texel for pixel, the copy is exact.
-        SDL_SetTextureScaleMode(kept_picture_.get(), SDL_ScaleModeNearest);
+        kept_picture_ = make_texture(device_, width, height, SDL_ScaleModeNearest);
         kept_size_ = screen_.size();
     }
     // A band of rows at a time, so that no screen of texels passes through the game's memory at once.
@@ -277,7 +269,7 @@ void quad_batch::keep(const std::vector<char>& chosen, double fill) {
         const int rows = std::min(rows_read_at_once, height - top);
         const SDL_Rect on_screen{viewport.x, viewport.y + top, width, rows};  // Where SDL reads, unlike where it draws.
         const SDL_Rect in_texture{0, top, width, rows};
-        if (SDL_RenderReadPixels(&device_, &on_screen, SDL_PIXELFORMAT_ARGB8888, texels.get(), pitch) != 0 ||
+        if (SDL_RenderReadPixels(&device_, &on_screen, texel_format, texels.get(), pitch) != 0 ||
             SDL_UpdateTexture(kept_picture_.get(), &in_texture, texels.get(), pitch) != 0) {
             fail_to("keep a picture");
         }
@@ -347,7 +339,10 @@ void quad_batch::draw(std::span<const piece> run) {
     };
     for (const piece& each : run) {
         if (each.part_count == 0) {
-            add_quad(each.corners);
+            // A corner off the screen sends the driver's whole call through its clipper, which hands the rasteriser
+            // triangles where it would have had rectangles, and rectangles are what its fast path fills.
+            const bool sticks_out = common_part(each.bounds, screen_) != each.bounds;
+            add_quad(each.divisible && sticks_out ? each.part(common_part(each.bounds, screen_)) : each.corners);
             continue;
         }
         for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count)) {

@@ -37,9 +37,6 @@ struct projection {
 
 SDL_Color premultiplied(engine::colour colour, double alpha);
 
-/// A smoothly filtered texture of premultiplied texels, in one of SDL's pixel formats.
-texture_ptr make_texture(SDL_Renderer& device, Uint32 format, int width, int height);
-
 /// Gathers a picture's quads until `flush`, which leaves out those that later opaque ones hide, and the hidden parts of
 /// large ones, and draws the rest in order: consecutive quads of one texture and blend mode in one drawing call. Quads
 /// that miss the screen are dropped.

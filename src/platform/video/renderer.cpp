@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/video/areas.h"
+#include "platform/video/texels.h"
 
 namespace platform {
 namespace {
@@ -21,7 +22,7 @@ SDL_Renderer* open_device(SDL_Window& window) {
 
 texture_ptr white_texel(SDL_Renderer& device) {
     constexpr Uint32 white = 0xffffffff;
-    texture_ptr texture = make_texture(device, SDL_PIXELFORMAT_RGBA32, 1, 1);
+    texture_ptr texture = make_texture(device, 1, 1);
     SDL_UpdateTexture(texture.get(), nullptr, &white, sizeof white);
     return texture;
 }
