@@ -1,7 +1,8 @@
 // Compares two pictures of the same size pixel by pixel. Usage: gravewick-picture-diff BEFORE.png AFTER.png [LEAST]
 //
-// Prints the largest difference of a channel, in steps of 255, how many pixels differ by more than LEAST (0 unless
-// given), and the box round them. Exits 1 when any does, 2 when the pictures cannot be compared.
+// Prints the largest difference of a channel, in steps of 255, the mean difference of a channel, how many pixels differ
+// by more than LEAST (0 unless given), and the box round them. Exits 1 when any does, 2 when the pictures cannot be
+// compared.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,7 @@ surface_ptr load_rgb(const char* file) {
 
 struct difference {
     int largest = 0;
+    long long steps = 0;  ///< Of all channels together.
     long pixels_over = 0;
     SDL_Rect box{};  ///< Round the pixels over.
     void count(int x, int y) {
@@ -40,7 +42,9 @@ difference compare(const SDL_Surface& before, const SDL_Surface& after, int leas
         for (int x = 0; x < before.w; ++x) {
             int most = 0;
             for (int channel = 0; channel < channels; ++channel) {
-                most = std::max(most, std::abs(one[x * channels + channel] - other[x * channels + channel]));
+                const int steps = std::abs(one[x * channels + channel] - other[x * channels + channel]);
+                most = std::max(most, steps);
+                found.steps += steps;
             }
             found.largest = std::max(found.largest, most);
             if (most > least) found.count(x, y);
@@ -68,8 +72,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const difference found = compare(*before, *after, least);
-    std::printf("largest %d, over %d: %ld of %d pixels", found.largest, least, found.pixels_over,
-                before->w * before->h);
+    const int pixels = before->w * before->h;
+    std::printf("largest %d, mean %.3f, over %d: %ld of %d pixels", found.largest,
+                static_cast<double>(found.steps) / (3.0 * pixels), least, found.pixels_over, pixels);
     if (found.pixels_over > 0)
         std::printf(", within %dx%d at %d,%d", found.box.w, found.box.h, found.box.x, found.box.y);
     std::printf("\n");
