@@ -176,17 +176,14 @@ void atlas::read_index(const std::filesystem::path& file) try {
 
 surface_ptr atlas::decode(const page& wanted) const {
     const std::string file = folder_ / wanted.file;
-    surface_ptr texels(or_fail_to("load " + file, IMG_Load(file.c_str())));
-    if (texels->format->format == texel_format) return texels;
-    return surface_ptr(or_fail_to("load " + file, SDL_ConvertSurfaceFormat(texels.get(), texel_format, 0)));
+    surface_ptr texels = in_texel_format(surface_ptr(or_fail_to("load " + file, IMG_Load(file.c_str()))));
+    if (!texels) fail_to("load " + file);
+    return texels;
 }
 
 void atlas::upload(page& target, const SDL_Surface& texels) {
-    target.texture = make_texture(device_, texels.w, texels.h);
+    target.texture = make_texture(device_, texels);
     target.size = {static_cast<double>(texels.w), static_cast<double>(texels.h)};
-    if (SDL_UpdateTexture(target.texture.get(), nullptr, texels.pixels, texels.pitch) != 0) {
-        fail_to("upload " + target.file);
-    }
     find_shown_parts(target, texels);
 }
 

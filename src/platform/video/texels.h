@@ -8,8 +8,14 @@ namespace platform {
 /// first, the order in which a rasteriser without a GPU reads textures on its fast path.
 inline constexpr Uint32 texel_format = SDL_PIXELFORMAT_ARGB8888;
 
+/// The same picture in `texel_format`, or null when SDL cannot convert it.
+surface_ptr in_texel_format(surface_ptr picture);
+
 /// A texture of `texel_format`, kept by the driver in that order where it lets us choose.
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering = SDL_ScaleModeLinear);
+/// A smoothly filtered texture of these texels, in `texel_format`, which are not to be written over: SDL may not know
+/// its size.
+texture_ptr make_texture(SDL_Renderer& device, const SDL_Surface& texels);
 
 /// Windows opened after this have neither a depth nor a stencil buffer: the pictures use neither, and a rasteriser
 /// without a GPU leaves its fast path for any window that has one.
