@@ -174,11 +174,11 @@ void atlas::read_index(const std::filesystem::path& file) try {
     throw std::runtime_error(file.string() + " is damaged");
 }
 
-surface_ptr atlas::decode(const page& wanted) const {
+texel_picture atlas::decode(const page& wanted) const {
     const std::string file = folder_ / wanted.file;
-    surface_ptr texels = in_texel_format(surface_ptr(or_fail_to("load " + file, IMG_Load(file.c_str()))));
-    if (!texels) fail_to("load " + file);
-    return texels;
+    texel_picture decoded = in_texel_format(surface_ptr(or_fail_to("load " + file, IMG_Load(file.c_str()))));
+    if (!decoded.texels) fail_to("load " + file);
+    return decoded;
 }
 
 void atlas::upload(page& target, const SDL_Surface& texels) {
@@ -218,9 +218,9 @@ void atlas::keep_only(std::span<const std::string_view> groups) {
         }
     }
 
-    std::deque<std::pair<page*, std::future<surface_ptr>>> decoding;
+    std::deque<std::pair<page*, std::future<texel_picture>>> decoding;
     const auto upload_oldest = [&] {
-        upload(*decoding.front().first, *decoding.front().second.get());
+        upload(*decoding.front().first, *decoding.front().second.get().texels);
         decoding.pop_front();
     };
     for (page& each : pages_) {
@@ -247,7 +247,7 @@ const atlas_frame& atlas::frame(engine::sprite_id sprite, int number) {
 
 texture_area atlas::picture_of(const atlas_frame& frame) {
     page& source = pages_.at(frame.page);
-    if (!source.texture) upload(source, *decode(source));
+    if (!source.texture) upload(source, *decode(source).texels);
     const rect& texels = frame.texels;
     const vec2 size = source.size;
     return {source.texture.get(),
@@ -256,13 +256,14 @@ texture_area atlas::picture_of(const atlas_frame& frame) {
 
 surface_ptr atlas::cut_out(const atlas_frame& frame) const {
     const page& source = pages_.at(frame.page);
-    const surface_ptr texels = decode(source);
+    const texel_picture decoded = decode(source);
+    SDL_Surface* const texels = decoded.texels.get();
     const SDL_Rect area{static_cast<int>(frame.texels.left), static_cast<int>(frame.texels.top),
                         static_cast<int>(frame.texels.width()), static_cast<int>(frame.texels.height())};
     surface_ptr copy(or_fail_to("copy from " + source.file,
                                 SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGBA32)));
-    SDL_SetSurfaceBlendMode(texels.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(texels.get(), &area, copy.get(), nullptr);
+    SDL_SetSurfaceBlendMode(texels, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(texels, &area, copy.get(), nullptr);
     return copy;
 }
 

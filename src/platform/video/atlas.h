@@ -10,6 +10,7 @@
 
 #include "engine/catalogue.h"
 #include "platform/video/quad_batch.h"
+#include "platform/video/texels.h"
 
 namespace platform {
 
@@ -56,7 +57,7 @@ private:
 
     void open(std::string_view index);
     void read_index(const std::filesystem::path& file);
-    surface_ptr decode(const page& wanted) const;
+    texel_picture decode(const page& wanted) const;
     void upload(page& target, const SDL_Surface& texels);
     void find_shown_parts(const page& loaded, const SDL_Surface& texels);
 

@@ -1,6 +1,7 @@
 #include "platform/video/texels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL_opengl.h>
 
@@ -13,20 +14,27 @@ namespace {
 bool store_in_given_order(SDL_Texture& texture, int width, int height, const SDL_Surface* texels) {
     using specify_image = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using set_storage = void(APIENTRY*)(GLenum, GLint);
+    using get_integer = void(APIENTRY*)(GLenum, GLint*);
     // Asked each time: the library they come from goes when the last window does.
     const auto specify = reinterpret_cast<specify_image>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto store = reinterpret_cast<set_storage>(SDL_GL_GetProcAddress("glPixelStorei"));
+    const auto get = reinterpret_cast<get_integer>(SDL_GL_GetProcAddress("glGetIntegerv"));
     float used_width = 0;
     float used_height = 0;
-    if (specify == nullptr || store == nullptr || SDL_GL_BindTexture(&texture, &used_width, &used_height) != 0) {
+    if (specify == nullptr || store == nullptr || get == nullptr ||
+        SDL_GL_BindTexture(&texture, &used_width, &used_height) != 0) {
         return false;
     }
-    // Only a texture of its own size is an ordinary two-dimensional one; the others are rectangles.
-    const bool ordinary = used_width == 1 && used_height == 1;
+    // SDL binds every texture to one target: an ordinary two-dimensional one shows as bound there, and used to its
+    // edges. Rectangles, and textures grown to a power of two, are left as they are.
+    GLint bound = 0;
+    get(GL_TEXTURE_BINDING_2D, &bound);
+    const bool ordinary = bound != 0 && used_width == 1 && used_height == 1;
     if (ordinary) {
         store(GL_UNPACK_ROW_LENGTH, texels ? texels->pitch / static_cast<int>(sizeof(Uint32)) : 0);
         specify(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                 texels ? texels->pixels : nullptr);
+        store(GL_UNPACK_ROW_LENGTH, 0);
     }
     SDL_GL_UnbindTexture(&texture);
     return ordinary;
@@ -41,24 +49,22 @@ texture_ptr sdl_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMo
 
 }  // namespace
 
-surface_ptr in_texel_format(surface_ptr picture) {
-    if (picture->format->format == texel_format) return picture;
-    // As decoded pictures come, red first in memory: red and blue trade places in a loop that SDL's general conversion
-    // takes several times as long over.
+texel_picture in_texel_format(surface_ptr picture) {
+    if (picture->format->format == texel_format) return {nullptr, std::move(picture)};
+    // As decoded pictures come, red first in memory: red and blue trade places where they are. A converted copy would
+    // take a page of memory, which costs as much again as the conversion, and SDL's general conversion is slower still.
     if (picture->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        return surface_ptr(SDL_ConvertSurfaceFormat(picture.get(), texel_format, 0));
+        return {nullptr, surface_ptr(SDL_ConvertSurfaceFormat(picture.get(), texel_format, 0))};
     }
-    surface_ptr converted(SDL_CreateRGBSurfaceWithFormat(0, picture->w, picture->h, 0, texel_format));
-    if (!converted) return converted;
     for (int y = 0; y < picture->h; ++y) {
-        const auto* from =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
-        std::transform(from, from + picture->w, to, [](Uint32 texel) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        std::transform(row, row + picture->w, row, [](Uint32 texel) {
             return (texel & 0xff00ff00) | (texel & 0x00ff0000) >> 16 | (texel & 0x000000ff) << 16;
         });
     }
-    return converted;
+    surface_ptr texels(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels, picture->w, picture->h, 32, picture->pitch, texel_format));
+    return {std::move(picture), std::move(texels)};
 }
 
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering) {

@@ -8,8 +8,14 @@ namespace platform {
 /// first, the order in which a rasteriser without a GPU reads textures on its fast path.
 inline constexpr Uint32 texel_format = SDL_PIXELFORMAT_ARGB8888;
 
-/// The same picture in `texel_format`, or null when SDL cannot convert it.
-surface_ptr in_texel_format(surface_ptr picture);
+/// A picture in `texel_format`, whose texels may live in another surface's memory.
+struct texel_picture {
+    surface_ptr holder;  ///< Owns the texels when `texels` only points at them; its own format then no longer tells.
+    surface_ptr texels;  ///< Null when SDL could not convert the picture.
+};
+
+/// The same picture in `texel_format`, turned in its own memory where it can be.
+texel_picture in_texel_format(surface_ptr picture);
 
 /// A texture of `texel_format`, kept by the driver in that order where it lets us choose.
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering = SDL_ScaleModeLinear);
