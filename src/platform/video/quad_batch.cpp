@@ -341,8 +341,8 @@ void quad_batch::draw(std::span<const piece> run) {
         if (each.part_count == 0) {
             // A corner off the screen sends the driver's whole call through its clipper, which hands the rasteriser
             // triangles where it would have had rectangles, and rectangles are what its fast path fills.
-            const bool sticks_out = common_part(each.bounds, screen_) != each.bounds;
-            add_quad(each.divisible && sticks_out ? each.part(common_part(each.bounds, screen_)) : each.corners);
+            const rect seen = common_part(each.bounds, screen_);
+            add_quad(each.divisible && seen != each.bounds ? each.part(seen) : each.corners);
             continue;
         }
         for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count)) {
