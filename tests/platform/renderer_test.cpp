@@ -260,6 +260,33 @@ TEST_F(rendering, shifts_then_scales_then_turns_counter_clockwise) {
     }
 }
 
+// A turned picture is cut to the screen before the driver sees it, which must change no pixel: drawn across the left
+// edge, it shows what it shows when drawn whole a whole number of pixels further right.
+TEST_F(rendering, a_turned_picture_across_the_edge_shows_as_if_drawn_whole) {
+    constexpr int shift = 20;  // In the view; 80 pixels of the screen.
+    const auto draw_at = [&](double x) {
+        picture.sprite(block, 0, in_room({x, 30}), {.scale = uniform(1.5), .angle = 25});
+        picture.sprite(stripes, 0, in_room({x + 2, 35}), {.scale = {2, 3}, .angle = -40, .tint = colours::yellow});
+        render();
+        return std::move(pixels);
+    };
+    const platform::surface_ptr whole = draw_at(0);
+    const platform::surface_ptr cut = draw_at(-shift);
+    const int offset = static_cast<int>(shift * box.zoom);
+    int shown = 0;
+    int wrong = 0;
+    for (int y = 0; y < cut->h; ++y) {
+        const auto* was = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch;
+        const auto* now = static_cast<const Uint8*>(cut->pixels) + y * cut->pitch;
+        for (int x = 0; x < 3 * (cut->w - offset); ++x) {
+            shown += now[x] != backdrop.red;
+            wrong += std::abs(now[x] - was[x + 3 * offset]) > 1;
+        }
+    }
+    EXPECT_GT(shown, 3 * 1000);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(rendering, a_surface_is_cut_to_its_area_and_scrolls_by_its_parallax) {
     const std::array<scenery_piece, 1> pieces{{{.sprite = stripes, .area = {512, 260, 547, 273}, .tile = {10, 10}}}};
     const scenery_layer layer{.parallax = {0.5, 0.5}, .pieces = pieces};

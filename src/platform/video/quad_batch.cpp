@@ -12,6 +12,7 @@
 
 #include "platform/video/areas.h"
 #include "platform/video/coverage.h"
+#include "platform/video/cut.h"
 #include "platform/video/texels.h"
 
 namespace platform {
@@ -337,12 +338,26 @@ void quad_batch::draw(std::span<const piece> run) {
         const auto& [top_left, top_right, bottom_right, bottom_left] = corners;
         vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
     };
+    const auto add_polygon = [this](std::span<const SDL_Vertex> corners) {
+        for (std::size_t each = 2; each < corners.size(); ++each)
+            vertices_.insert(vertices_.end(), {corners[0], corners[each - 1], corners[each]});
+        // The driver takes the vertices six at a time, as rectangles: after an odd triangle, every later pair would be
+        // out of step. A triangle of no area fills no pixel.
+        if (corners.size() % 2 == 1) vertices_.insert(vertices_.end(), 3, corners[0]);
+    };
     for (const piece& each : run) {
         if (each.part_count == 0) {
             // A corner off the screen sends the driver's whole call through its clipper, which hands the rasteriser
-            // triangles where it would have had rectangles, and rectangles are what its fast path fills.
+            // triangles where it would have had rectangles, and rectangles are what its fast path fills: every quad
+            // is cut to the screen here, to a quad where it is upright and of one colour, else to a polygon.
             const rect seen = common_part(each.bounds, screen_);
-            add_quad(each.divisible && seen != each.bounds ? each.part(seen) : each.corners);
+            if (seen == each.bounds) {
+                add_quad(each.corners);
+            } else if (each.divisible) {
+                add_quad(each.part(seen));
+            } else {
+                add_polygon(cut_to(screen_, each.corners).shown());
+            }
             continue;
         }
         for (const rect& part : std::span(parts_).subspan(each.first_part, each.part_count)) {
