@@ -19,6 +19,10 @@ constexpr sprite_info unbaked{"unbaked", 2, 1, {}, {}};
 constexpr sprite_info specks{"specks", 3, 1, {}, {}};  ///< 96x96 texels, clear but for two squares of green.
 constexpr sprite_info block{"block", 4, 1, {}, {}};    ///< 96x96 texels, opaque brown but for a pale pane.
 constexpr colour backdrop{100, 100, 100};
+/// The rasteriser's fast path fills an upright quad a step or two apart from its general one, and which of them a quad
+/// takes depends on how the quads of a picture fall into its calls and tiles. A piece left out, stale or out of place
+/// moves pixels by far more.
+constexpr int rounding = 3;
 constexpr room_layout room{.name = "room", .background = backdrop};
 constexpr rect view{1000, 500, 1120, 580};
 
@@ -133,10 +137,11 @@ TEST_F(rendering, blends_premultiplied_pictures) {
     for (const auto& each : cases) EXPECT_THAT(pixel(column++ * 40 + 20, 20), looks(each.second)) << column;
 }
 
-// The clear parts of a large picture are left out, which must change no pixel.
+// The clear parts of a large picture are left out, which must change no pixel beyond the rasteriser's rounding: drawn
+// whole, the picture is turned by a whole turn, which keeps it off the fast path.
 TEST_F(rendering, a_mostly_clear_picture_shows_as_if_drawn_whole) {
     const std::vector<std::pair<sprite_style, vec2>> cases{
-        {{}, {20.3, 10.6}},
+        {{.scale = uniform(1.5)}, {20.3, 10.6}},
         {{.scale = {-1.5, 2}, .shift = {0.4, 0}}, {70.1, 5.2}},
         {{.alpha = 0.5, .blend = blend_mode::add, .crop = rect{-6, -8, 7, 9}}, {100.7, 60.9}},
     };
@@ -158,7 +163,7 @@ TEST_F(rendering, a_mostly_clear_picture_shows_as_if_drawn_whole) {
                 const colour now = pixel(x, y);
                 green += now.green > now.red + 20;
                 wrong += std::max({std::abs(was.red - now.red), std::abs(was.green - now.green),
-                                   std::abs(was.blue - now.blue)}) > 1;
+                                   std::abs(was.blue - now.blue)}) > rounding;
             }
         }
         EXPECT_GT(green, 50) << place.x;
@@ -212,11 +217,8 @@ TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
 }
 
 // What holds still from one picture to the next is drawn from a copy, before what moves among it and over it, which
-// must change no pixel beyond the rasteriser's rounding: its fast path fills a quad a step or two apart from its
-// general one, and which of them a quad takes depends on how the quads of a picture fall into its calls and tiles. A
-// piece left out, stale or out of place moves pixels by far more.
+// must change no pixel beyond the rasteriser's rounding.
 TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
-    constexpr int rounding = 3;
     const auto draw = [&](int frame) {
         draw_a_busy_scene(picture, 0.37);
         picture.cover_view(colours::yellow, 0.2);  // Enough that holds still to be worth keeping.

@@ -53,8 +53,9 @@ constexpr int rows_read_at_once = 64;
 constexpr std::ptrdiff_t most_skipped = 16;
 
 /// A quad is drawn only in the parts that show when it is so large, and when at most this share of it shows, in so
-/// few rectangles.
-constexpr double least_divided_area = 64 * 64;
+/// few rectangles. Smaller quads would save the rasteriser's fast path about as much as finding their parts costs the
+/// game's thread.
+constexpr double least_divided_area = 128 * 128;
 constexpr double most_shown_share = 0.75;
 constexpr std::size_t most_parts = 64;
 
