@@ -340,6 +340,7 @@ void quad_batch::draw(std::span<const piece> run) {
         vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
     };
     const auto add_polygon = [this](std::span<const SDL_Vertex> corners) {
+        if (corners.size() < 3) return;  // It meets the screen in a point or a line, if at all.
         for (std::size_t each = 2; each < corners.size(); ++each)
             vertices_.insert(vertices_.end(), {corners[0], corners[each - 1], corners[each]});
         // The driver takes the vertices six at a time, as rectangles: after an odd triangle, every later pair would be
