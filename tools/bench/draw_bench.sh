@@ -43,6 +43,8 @@ for ((round = 0; round < rounds; ++round)); do
     for turn in 0 1; do
         build=$(((round + turn) % 2))
         game=${builds[$build]}
+        # The last turn's profile would tell at once that the match has begun, and the fight would take in its start.
+        rm -rf saves && mkdir saves
         start LD_PRELOAD="$probe"
         sleep 2  # The buttons slide in.
         measure menu "$build"
