@@ -1,7 +1,11 @@
 #include "baked/fonts.h"
+#include "baked/guns.h"
 #include "baked/map_cards.h"
+#include "baked/menu.h"
+#include "baked/mode_room.h"
 #include "baked/rooms.h"
 #include "baked/sounds.h"
+#include "baked/survivor.h"
 #include "frontend/credits/credits_screen.h"
 #include "frontend/help/help.h"
 #include "frontend/menus/mode_info.h"
@@ -12,6 +16,8 @@ namespace gravewick {
 namespace {
 
 using code = menu_button_code;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class menus : public menu_test {
 protected:
@@ -222,6 +228,46 @@ TEST_F(menus, the_record_shows_the_profile_and_scrolls_within_bounds) {
     store("rank", "hits", 9);
     open(room_game_settings);
     EXPECT_EQ(stored("rank", "hits"), "3");
+}
+
+/// Where a picture of the last frame lies, for pictures that are not turned.
+rect box_of(const sprite_command& drawn) {
+    const rect& bounds = drawn.sprite->bounds;
+    const vec2 scale = drawn.style.scale;
+    return rect::spanning(drawn.position + vec2{bounds.left * scale.x, bounds.top * scale.y},
+                          drawn.position + vec2{bounds.right * scale.x, bounds.bottom * scale.y});
+}
+
+TEST_F(menus, the_days_note_leaves_the_record_the_portrait_and_the_buttons_in_sight) {
+    store("fav_weapon", "weapon22", 5);  // The longest gun of all.
+    for (const platform_kind platform : {platform_kind::desktop, platform_kind::touch, platform_kind::console}) {
+        boot(platform);
+        open(room_game_settings);
+        run(60);  // The mission comes after 50 frames, a mode's description after 30 frames of focus.
+        const std::vector<sprite_command> notes = drawn(spr_mode_info);
+        ASSERT_THAT(notes, SizeIs(1)) << "on " << static_cast<int>(platform);
+        const rect note = box_of(notes.front());
+        for (const sprite_id beside :
+             std::initializer_list<sprite_id>{spr_record_board, spr_player_stand, spr_awp, spr_menu_button}) {
+            ASSERT_THAT(drawn(beside), Not(IsEmpty())) << beside->name;
+            for (const sprite_command& each : drawn(beside)) {
+                EXPECT_FALSE(note.overlaps(box_of(each))) << beside->name << " on " << static_cast<int>(platform);
+            }
+        }
+
+        const auto words = std::ranges::find_if(application().picture().commands(), [](const draw_command& each) {
+            const auto* text = std::get_if<text_command>(&each);
+            return text && text->style.font == font_menu && text->text.find("##") != std::string::npos;
+        });
+        ASSERT_NE(words, application().picture().commands().end());
+        const text_command& text = std::get<text_command>(*words);
+        const double line_height = text.style.line_height > 0 ? text.style.line_height : font_menu.line_height;
+        const auto lines = static_cast<double>(std::ranges::count(text.text, '#') + 1);
+        EXPECT_TRUE(note.contains(text.position)) << text.text;
+        EXPECT_GT(text.style.max_width, 0);
+        EXPECT_LE(text.position.x + text.style.max_width, note.right);
+        EXPECT_LE(text.position.y + lines * line_height, note.bottom) << text.text;
+    }
 }
 
 TEST_F(menus, accuracy_is_0_without_hits_on_both_screens_that_show_it) {

@@ -7,7 +7,7 @@
 
 namespace gravewick {
 
-/// The note that fades in over the mode room's player sheet: the day's mission, or on the console the focused mode.
+/// The note that fades in below the mode buttons: the day's mission, or on the console the focused mode.
 class mode_info final : public game_object {
 public:
     static constexpr kind_of<mode_info, game_object> kind{"mode_info"};
