@@ -35,18 +35,31 @@ TEST(score_protocol, a_reply_loses_its_last_character_and_splits_at_commas) {
     EXPECT_THAT(reply_fields(""), ElementsAre(""));
 }
 
-TEST(score_protocol, a_server_text_is_one_clean_line_that_its_window_holds) {
-    constexpr text_window narrow{45, font0};  // Twelve letters of 11-pixel type, squeezed to a third of an em.
-    EXPECT_EQ(server_text("a\nb\x7f\x1b[2Jc\u0085d\t", narrow), "ab[2Jcd");
-    EXPECT_EQ(server_text("1#2", narrow), "1\uff032");
-    EXPECT_EQ(server_text(std::string(60'000, 'x'), narrow), std::string(12, 'x'));
-    EXPECT_EQ(server_text("\xc3\xb6\xff\xc3", narrow), "\u00f6\ufffd\ufffd");
-    const std::string wide = "\u0434\u20ac\U0001f480\u0436";  // Letters of two, three and four bytes.
-    EXPECT_EQ(server_text(wide + wide + wide + wide, narrow), wide + wide + wide);
+TEST(score_protocol, a_server_text_loses_what_has_no_picture_and_nothing_else) {
+    EXPECT_EQ(server_text("a\nb\x7f\x1b[2Jc\u0085d\t"), "ab[2Jcd");
+    // Bidi overrides and isolates, zero-width letters, a soft hyphen, a tag, line and paragraph separators.
+    EXPECT_EQ(server_text("b\u202ei\u2066d\u200bi\u200d\ufeff\u00ad\U000e0041\u2028\u2029!"), "bidi!");
+    EXPECT_EQ(server_text("1#2"), "1#2");
+    EXPECT_EQ(server_text(std::string(60'000, '7')), std::string(60'000, '7'));
+    EXPECT_EQ(server_text("\xc3\xb6\xff\xc3"), "\u00f6\ufffd\ufffd");
+    EXPECT_THAT(server_texts("Bo\r\nb,12,Ann,1234567890123456789,"),
+                ElementsAre("Bob", "12", "Ann", "1234567890123456789"));
+}
 
-    const std::array<text_window, 2> row{{{185, font_menu}, {50, font_menu}}};
-    EXPECT_THAT(server_texts("Bo\r\nb,12,Ann,1234567890123456789,", row),
-                ElementsAre("Bob", "12", "Ann", "12345678901"));
+TEST(score_protocol, words_are_cut_to_their_window_but_never_inside_a_number) {
+    constexpr text_window narrow{45, font0};  // Twelve letters of 11-pixel type, squeezed to a third of an em.
+    const std::string wide = "\u0434\u20ac\U0001f480\u0436";  // Letters of two, three and four bytes.
+    for (const auto& [text, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Ann 12345678", "Ann 12345678"},
+             {"1#2", "1\uff032"},
+             {"Annabel Smith", "Annabel Smi\u2026"},
+             {"Top 1234567890", "Top \u2026"},
+             {"Top 1.5 and 2.5", "Top 1.5 and\u2026"},
+             {"Ann v1.2.3.4.5", "Ann v\u2026"},
+             {std::string(13, '7'), "\u2026"},
+             {wide + wide + wide + wide, wide + wide + "\u0434\u20ac\U0001f480\u2026"}}) {
+        EXPECT_EQ(fitted_words(text, narrow), shown) << text;
+    }
 }
 
 TEST(score_protocol, versions_compare_number_by_number) {
@@ -237,16 +250,59 @@ TEST_F(online, each_edition_has_its_own_news_and_none_is_asked_for_offline) {
 TEST_F(online, the_server_has_each_text_drawn_as_one_clean_line_that_fits_its_window) {
     boot();
     settle();
-    reply("Hello\nthere#friend,");
+    reply("Hello\nthere#\u202efriend\u200b\u2028,");
     EXPECT_THAT(texts(), Contains("Hellothere\uff03friend"));
-    reply("1.3,More\r\ngore#now" + std::string(500, '!') + ",");
+    reply("1.3,More\r\ngore#\u2067now" + std::string(500, '!') + ",");
     const std::string notice = "New update available! (1.3)#It is highly recommended to update Gravewick!#";
-    EXPECT_THAT(texts(), Contains(notice + "Moregore\uff03now" + std::string(69, '!')));
+    EXPECT_THAT(texts(), Contains(notice + "Moregore\uff03now" + std::string(68, '!') + "\u2026"));
 
     open_table();
-    reply("\x1b[31mAnn\x7f," + std::string(40, '9') + ",");
+    reply("\x1b[31mAnn\x7f\u202e,12,");
     EXPECT_THAT(texts(), Contains("[31mAnn"));
-    EXPECT_THAT(texts(), Contains(std::string(11, '9')));
+}
+
+TEST_F(online, a_long_score_is_drawn_whole_and_smaller_and_one_too_long_to_read_not_at_all) {
+    open_table();
+    reply("Ann,123456789012345,Bob," + std::string(40, '9') + ",Cy,1234,");
+    const std::vector<sprite_command> lines = drawn(spr_score_lines);
+    ASSERT_THAT(lines, SizeIs(1));
+    const double table_right = lines.front().position.x + spr_score_lines.bounds.right;
+    const auto style_of = [this](std::string_view text) -> std::optional<text_style> {
+        for (const draw_command& command : application().picture().commands()) {
+            const auto* drawn = std::get_if<text_command>(&command);
+            if (drawn && drawn->text == text) return drawn->style;
+        }
+        return std::nullopt;
+    };
+
+    const std::optional<text_style> whole = style_of("123456789012345");
+    ASSERT_TRUE(whole);
+    EXPECT_LT(whole->scale.x, 1);
+    EXPECT_EQ(whole->scale.x, whole->scale.y);
+    EXPECT_GE(whole->max_width, 15 * font_menu.size / 3 - 1e-9) << "no digit is squeezed below a third of its size";
+    EXPECT_EQ(style_of("1234").value_or(text_style{}).scale, uniform(1));
+
+    for (const draw_command& command : application().picture().commands()) {
+        const auto* drawn = std::get_if<text_command>(&command);
+        if (!drawn) continue;
+        EXPECT_THAT(drawn->text, Not(HasSubstr("99"))) << "a number is shown whole or not at all";
+        if (drawn->style.max_width == 0) continue;
+        EXPECT_LE(drawn->position.x + drawn->style.max_width * drawn->style.scale.x, table_right) << drawn->text;
+    }
+    EXPECT_FALSE(shows("Bob")) << "a row whose score cannot be read is refused whole";
+}
+
+TEST_F(online, the_own_row_and_the_line_below_the_table_compare_whole_scores) {
+    send_from_match("Ann", 123456789012345);
+    reply("Ann,123456789012399,Ann,123456789012345,");
+    EXPECT_THAT(texts_in(colours::green), ElementsAre("2: ", "Ann", "123456789012345"));
+
+    send_from_match("Ann", 123456789012345);
+    std::string table;
+    for (int row = 0; row < 9; ++row) table += "Zed,999999999999999,";
+    reply(table + "Zed,123456789012346,");
+    EXPECT_TRUE(shows("YOU: Ann"));
+    EXPECT_THAT(texts_in(colours::green), Contains("123456789012345"));
 }
 
 TEST_F(online, a_newer_version_opens_the_notice_except_on_ios) {

@@ -37,12 +37,31 @@ void check_fields(std::string_view bytes) {
     require(!fields.empty(), "a reply has a field");
     for (const std::string& each : fields) require(!is_newer_version(each, each), "no version is newer than itself");
 
-    const auto breaks_the_line = [](char32_t letter) { return letter < U' ' || letter == U'#' || letter == U'\x85'; };
-    for (const std::string& each : server_texts(std::string(bytes), std::span(&dialog_line, 1))) {
+    const auto breaks_the_line = [](char32_t letter) {
+        return letter < U' ' || letter == U'\x85' || letter == U'\u2028' || letter == U'\u2029';
+    };
+    const auto is_digit = [](char32_t letter) { return letter >= U'0' && letter <= U'9'; };
+    for (const std::string& each : server_texts(std::string(bytes))) {
         const std::u32string letters = engine::decode_utf8(each);
-        require(std::ranges::none_of(letters, breaks_the_line), "a field is shown as one line");
+        require(std::ranges::none_of(letters, breaks_the_line), "a field is one line");
         require(engine::encode_utf8(letters) == each, "a field is well-formed text");
-        require(letters.size() <= 100, "a field fits its window");
+        require(server_text(each) == each, "a field keeps nothing that cleaning would take out");
+
+        // Drawn, it is the start of the field, one line that fits its window, and cut nowhere inside a number.
+        std::u32string shown = engine::decode_utf8(fitted_words(each, dialog_line));
+        require(std::ranges::none_of(shown, [](char32_t letter) { return letter == U'#'; }),
+                "a field is drawn as one line");
+        require(shown.size() <= 100, "a field fits its window");
+        const bool cut = shown.size() < letters.size();
+        if (cut) {
+            require(!shown.empty() && shown.back() == U'\u2026', "a cut shows");
+            shown.pop_back();
+        }
+        const std::u32string_view start = std::u32string_view(letters).substr(0, shown.size());
+        require(engine::verbatim(engine::encode_utf8(start)) == engine::encode_utf8(shown),
+                "a field is drawn as it is");
+        require(!cut || shown.empty() || !is_digit(shown.back()) || !is_digit(letters[shown.size()]),
+                "no number is cut");
     }
 }
 

@@ -47,10 +47,12 @@ score_row row_of(const online_state& online, int index) {
     return {field(online.leaderboard, 2 * index), field(online.leaderboard, 2 * index + 1)};
 }
 
-/// Of equal rows, only the first is the player's.
+/// Of equal rows, only the first is the player's. The table holds names as the server's texts, and so must the search.
 std::optional<int> own_row(const online_state& online) {
+    const std::string name = server_text(online.nimi);
+    const score_row own{name, online.nimi_time};
     for (int index = 0; index < rows; ++index) {
-        if (row_of(online, index) == score_row{online.nimi, online.nimi_time}) return index;
+        if (row_of(online, index) == own) return index;
     }
     return std::nullopt;
 }
@@ -60,20 +62,43 @@ bool missed_the_table(const online_state& online) {
     return last && online.nimi_time != no_score && last > parse_number(online.nimi_time);
 }
 
-/// The player's own line is green, on a pale strip that sets it off from the stone.
+/// A field as it is drawn in its column.
+struct fitted_field {
+    std::string text;
+    double scale = 1;
+};
+
+/// Words are cut to their column, and a number is drawn smaller instead, or not at all when it would then be too small
+/// to read: a part of a number would be another number.
+std::optional<fitted_field> fit_field(std::string_view text, const text_window& column) {
+    if (!parse_number(text)) return fitted_field{fitted_words(text, column)};
+    const std::optional<double> scale = fitted_number_scale(text, column);
+    if (!scale) return std::nullopt;
+    return fitted_field{std::string(text), *scale};
+}
+
+/// The player's own line is green, on a pale strip that sets it off from the stone. A row with a field that cannot be
+/// shown is refused whole, and keeps only its rank.
 void draw_row(canvas& canvas, vec2 place, std::string_view rank, const score_row& row, bool own) {
-    if (own) canvas.sprite(spr_score_own_row, 0, place);
-    const auto print = [&](std::string_view text, double column, const text_window& window) {
-        if (text.empty()) return;
-        canvas.text(text, place + vec2{column, 0},
+    const std::optional<fitted_field> name = fit_field(row.name, row_columns[0]);
+    const std::optional<fitted_field> score = fit_field(row.score, row_columns[1]);
+    const bool refused = !name || !score;
+    if (own && !refused) canvas.sprite(spr_score_own_row, 0, place);
+    const auto print = [&](const fitted_field& field, double column, const text_window& window) {
+        if (field.text.empty()) return;
+        // Smaller digits keep the line's baseline.
+        const vec2 lowered{0, window.font->baseline * (1 - field.scale)};
+        canvas.text(field.text, place + vec2{column, 0} + lowered,
                     {.font = window.font,
                      .ink = own ? colours::green : colours::white,
                      .shadow = own ? vec2{} : vec2{0, 1},
-                     .max_width = window.width});
+                     .scale = uniform(field.scale),
+                     .max_width = window.width / field.scale});
     };
-    print(rank, rank_column, {name_column - rank_column, font_menu});
-    print(row.name, name_column, row_columns[0]);
-    print(row.score, score_column, row_columns[1]);
+    print({std::string(rank)}, rank_column, {name_column - rank_column, font_menu});
+    if (refused) return;
+    print(*name, name_column, row_columns[0]);
+    print(*score, score_column, row_columns[1]);
 }
 
 void draw_notice(canvas& canvas, std::string_view text, vec2 place, colour ink = colours::white, double alpha = 1) {
@@ -116,12 +141,12 @@ void highscores::on_input() {
 
 void highscores::on_reply(const http_reply& reply) {
     online_state& online = game().online;
-    if (auto table = get_request.take(reply, row_columns)) {
+    if (auto table = get_request.take(reply)) {
         online.leaderboard = std::move(*table);
         drawthis = true;
     }
     // The server may have cut or cleaned the name, and it is the stored one that the table will hold.
-    if (const auto stored = post_request.take(reply, row_columns); stored && field(*stored, 1) == online.nimi_time) {
+    if (const auto stored = post_request.take(reply); stored && field(*stored, 1) == online.nimi_time) {
         online.nimi = stored->front();
     }
 }
@@ -185,7 +210,7 @@ void highscores::draw_table(canvas& canvas) const {
         draw_row(canvas, place_of(index), std::to_string(index + 1) + ": ", row_of(online, index), index == own);
     }
     if (over_match() && missed_the_table(online)) {
-        draw_row(canvas, place_of(rows), {}, {"YOU: " + verbatim(online.nimi), online.nimi_time}, true);
+        draw_row(canvas, place_of(rows), {}, {"YOU: " + server_text(online.nimi), online.nimi_time}, true);
     }
 }
 

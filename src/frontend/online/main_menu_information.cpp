@@ -36,8 +36,7 @@ void main_menu_information::on_create() {
 void main_menu_information::on_timer(int /*slot*/) { get_request = server_get(game(), news_table(game())); }
 
 void main_menu_information::on_reply(const http_reply& reply) {
-    const text_window strip = window();
-    auto news = get_request.take(reply, std::span(&strip, 1));
+    auto news = get_request.take(reply);
     if (!news) return;
     game().online.game_info = std::move(*news);
     if (auto* checker = first<version_checker>()) checker->check();
@@ -51,7 +50,8 @@ void main_menu_information::draw(canvas& canvas) {
     if (shown.empty()) return;
     canvas.rectangle({0, position.y - strip_margin, view_size.x, view_size.y}, colours::black, strip_alpha);
     const text_window strip = window();
-    text_shadowed(canvas, shown, position, {.font = strip.font, .ink = news_ink, .max_width = strip.width});
+    text_shadowed(canvas, fitted_words(shown, strip), position,
+                  {.font = strip.font, .ink = news_ink, .max_width = strip.width});
 }
 
 text_window main_menu_information::window() const { return {view_size.x - 2 * position.x, font0}; }

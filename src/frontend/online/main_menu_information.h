@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/game_object.h"
+#include "frame/lettering.h"
 #include "frontend/online/score_client.h"
 
 namespace gravewick {
@@ -24,7 +25,7 @@ private:
     text_window window() const;
 
     server_request get_request;
-    std::string shown;
+    std::string shown;  ///< As the server wrote it, before it is fitted to the line.
 };
 
 }  // namespace gravewick

@@ -4,11 +4,10 @@
 
 namespace gravewick {
 
-std::optional<std::vector<std::string>> server_request::take(const http_reply& reply,
-                                                             std::span<const text_window> columns) {
+std::optional<std::vector<std::string>> server_request::take(const http_reply& reply) {
     if (awaited_ != reply.request) return std::nullopt;
     awaited_.reset();
-    return server_texts(reply.text, columns);
+    return server_texts(reply.text);
 }
 
 server_request server_get(game& game, std::string_view table) {

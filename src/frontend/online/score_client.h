@@ -1,13 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/game.h"
-#include "frame/lettering.h"
 
 /// Requests to the score server. Every reply reaches the whole room; whoever asked keeps the request to know his own.
 namespace gravewick {
@@ -18,9 +16,9 @@ public:
     explicit server_request(request_id sent) : awaited_(sent) {}
 
     bool outstanding() const { return awaited_.has_value(); }
-    /// The reply's fields, if it answers this request, each cut to what its window shows (`server_texts`). A failed
+    /// The reply's fields, if it answers this request, each cleaned of what cannot be drawn (`server_texts`). A failed
     /// request gives one empty field.
-    std::optional<std::vector<std::string>> take(const http_reply& reply, std::span<const text_window> columns);
+    std::optional<std::vector<std::string>> take(const http_reply& reply);
 
 private:
     std::optional<request_id> awaited_;
