@@ -105,8 +105,8 @@ TEST_F(front, out_of_descriptors_it_refuses_newcomers_at_once_and_recovers) {
         ASSERT_EQ(post("kept", std::to_string(score)), "kept," + std::to_string(score) + ',');
 
     std::vector<raw_client> stalling;
-    for (std::size_t index = 0; index < 2 * descriptors; ++index)
-        stalling.emplace_back(scores.port, start_of_a_request);
+    for (int index = 0; index < 2 * static_cast<int>(descriptors); ++index)
+        stalling.emplace_back(scores.port, start_of_a_request, spread(index));
     std::this_thread::sleep_for(200ms);  // Long enough to be refused, far too short to be dropped.
     const auto refused = std::ranges::count_if(stalling, &raw_client::ended);
     EXPECT_GT(refused, 0);
@@ -174,6 +174,9 @@ TEST_F(front, one_address_holds_its_share_of_the_connections_and_no_more) {
 
 TEST_F(front, a_burst_of_short_reads_waits_for_a_descriptor_rather_than_being_refused) {
     server_program scores(database, 64);
+    // Once before: under UBSan the first look at a type opens a pipe, which a full table would refuse it.
+    base_url = scores.url;
+    ASSERT_EQ(read("VOK1"), ",");
     const int reads = long_form() ? 10'000 : 2'000;
     constexpr int at_once = 100;  // More than the descriptors.
     std::atomic<int> refused = 0;
