@@ -112,13 +112,14 @@ TEST_F(front, out_of_descriptors_it_refuses_newcomers_at_once_and_recovers) {
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, stalling.size());
 
-    // Longer than what comes in one read: the refusal must not be lost to the reset of closing on it unread.
+    // Longer than what comes in one read: closing on the rest unread would reset the connection.
     const std::string long_request = whole_read.substr(0, whole_read.size() - 2) + "Pad: " + std::string(12'000, 'x');
     for (const std::string& request : {whole_read, long_request + "\r\n\r\n"}) {
         const auto start = steady_clock::now();
         const raw_client newcomer(scores.port, request);
         EXPECT_THAT(newcomer.reply(), StartsWith("HTTP/1.1 503")) << request.size() << " bytes";
         EXPECT_LT(steady_clock::now() - start, 500ms);
+        EXPECT_TRUE(newcomer.ends_in_order()) << request.size() << " bytes";
     }
     EXPECT_TRUE(scores.running());
 
@@ -170,6 +171,9 @@ TEST_F(front, one_address_holds_its_share_of_the_connections_and_no_more) {
     std::this_thread::sleep_for(100ms);
     const auto held = std::ranges::count_if(hogging, [](const raw_client& client) { return !client.ended(); });
     EXPECT_EQ(held, server::settings{}.most_per_address);
+    const raw_client over(scores.port, whole_read, "127.0.0.2");
+    EXPECT_THAT(over.reply(), StartsWith("HTTP/1.1 503"));
+    EXPECT_TRUE(over.ends_in_order());
 }
 
 TEST_F(front, a_burst_of_short_reads_waits_for_a_descriptor_rather_than_being_refused) {

@@ -66,6 +66,14 @@ std::string raw_client::reply() const {
     return bytes.data();
 }
 
+bool raw_client::ends_in_order() const {
+    std::array<char, 4096> ignored{};
+    for (;;) {
+        const ssize_t got = ::recv(link, ignored.data(), ignored.size(), 0);
+        if (got <= 0) return got == 0;
+    }
+}
+
 bool raw_client::ended_within(std::chrono::milliseconds time) const {
     const auto end = std::chrono::steady_clock::now() + time;
     for (;;) {

@@ -60,6 +60,9 @@ public:
     std::string reply() const;
     /// Whether the server ends the connection within `time`. What it sends on the way is read and dropped.
     bool ended_within(std::chrono::milliseconds time) const;
+    /// Whether the server ends the connection in order, after the reply or what is left of it, rather than resetting
+    /// it: a reset can overtake the reply on its way, and makes a client that is still sending fail.
+    bool ends_in_order() const;
     /// Whether the server has ended the connection, looking without waiting.
     bool ended() const { return ended_within(std::chrono::milliseconds{0}); }
 
