@@ -111,8 +111,9 @@ thrown throw_away(int socket, std::size_t most, std::size_t& count) {
     }
 }
 
-/// Refuses a newcomer with the 503 and ends the connection. What it has sent so far is read first, as far as it
-/// goes, for closing on unread bytes resets the connection, and the reset can overtake the refusal.
+/// Refuses a newcomer with the 503 and ends the connection. Once the refusal is on its way, what the client has sent
+/// so far is read, as far as it goes: closing on unread bytes resets the connection, and the reset can overtake the
+/// refusal or fail a client that is still sending.
 void refuse(const descriptor& newcomer) {
     if (!newcomer) return;
     [[maybe_unused]] const ssize_t sent = ::send(newcomer.get(), refusal.data(), refusal.size(), MSG_NOSIGNAL);
