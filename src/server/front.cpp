@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <span>
@@ -14,6 +17,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -25,11 +29,21 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-constexpr std::string_view end_of_header = "\r\n\r\n";
 constexpr int most_events_at_once = 256;
+/// Exclusive, so that a newcomer wakes one loop and not all of them.
+constexpr std::uint32_t newcomer_events = EPOLLIN | EPOLLEXCLUSIVE;
 constexpr std::chrono::milliseconds pause_after_failed_accept{5};
 constexpr std::size_t chunk_size = 4096;
-/// For whoever comes while every descriptor is taken: better told at once than left waiting in the queue.
+/// What a client may still send after its request, read and thrown away so that closing resets nothing: more is not a
+/// leftover but a flood.
+constexpr std::size_t most_thrown_away = 64 * 1024;
+/// While every descriptor is taken, newcomers wait in the listener's queue as long as others keep giving theirs back:
+/// a burst of short requests passes. Once none has come back for this long, the table is held and they are refused.
+constexpr std::chrono::milliseconds held_table{100};
+/// How often a loop that found the table full looks again, if none of its own connections ends first.
+constexpr std::chrono::milliseconds look_again_for_a_descriptor{2};
+/// For whoever comes while every descriptor is taken, or more than its address may hold, or whose answer would wait
+/// too long: better told at once than left waiting.
 constexpr std::string_view refusal =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
@@ -57,23 +71,179 @@ private:
     int handle = -1;
 };
 
-/// Nobody: none was waiting, or one had gone again, or got a refusal.
-enum class knock { admitted, nobody, failed };
+/// Where the blank line that ends a header ends, searching from `from`, or npos. A lone LF ends a line as CRLF does.
+std::size_t end_of_header(std::string_view bytes, std::size_t from) {
+    for (std::size_t at = bytes.find('\n', from); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
+        std::size_t next = at + 1;
+        if (next < bytes.size() && bytes[next] == '\r') ++next;
+        if (next < bytes.size() && bytes[next] == '\n') return next + 1;
+    }
+    return std::string_view::npos;
+}
 
-struct admission {
-    knock outcome;
-    descriptor newcomer{};  ///< Only for one admitted.
+/// The request with every line ended by CRLF, as the parser wants it.
+std::string with_crlf(std::string request) {
+    const auto lone = [&](std::size_t at) { return at == 0 || request[at - 1] != '\r'; };
+    std::size_t at = request.find('\n');
+    while (at != std::string::npos && !lone(at)) at = request.find('\n', at + 1);
+    if (at == std::string::npos) return request;
+
+    std::string mended = request.substr(0, at);
+    for (; at < request.size(); ++at) {
+        if (request[at] == '\n' && lone(at)) mended += '\r';
+        mended += request[at];
+    }
+    return mended;
+}
+
+enum class thrown { all, more_to_come, too_much };
+
+/// Reads and drops what has come, `most` bytes at most.
+thrown throw_away(int socket, std::size_t most, std::size_t& count) {
+    std::array<char, chunk_size> ignored{};
+    for (;;) {
+        const ssize_t got = ::recv(socket, ignored.data(), ignored.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == EAGAIN) return thrown::more_to_come;
+        if (got <= 0) return thrown::all;
+        count += static_cast<std::size_t>(got);
+        if (count > most) return thrown::too_much;
+    }
+}
+
+/// Refuses a newcomer with the 503 and ends the connection. Once the refusal is on its way, what the client has sent
+/// so far is read, as far as it goes: closing on unread bytes resets the connection, and the reset can overtake the
+/// refusal or fail a client that is still sending.
+void refuse(const descriptor& newcomer) {
+    if (!newcomer) return;
+    [[maybe_unused]] const ssize_t sent = ::send(newcomer.get(), refusal.data(), refusal.size(), MSG_NOSIGNAL);
+    ::shutdown(newcomer.get(), SHUT_WR);
+    std::size_t count = 0;
+    throw_away(newcomer.get(), most_thrown_away, count);
+}
+
+/// The address that a connection counts against: an IPv4 address, or the /64 of an IPv6 one, which one host has whole.
+std::string origin_of(const sockaddr_storage& peer) {
+    constexpr std::size_t ipv6_network = 8;
+    constexpr std::size_t mapped_ipv4_at = 12;
+    if (peer.ss_family == AF_INET) {
+        sockaddr_in ipv4{};
+        std::memcpy(&ipv4, &peer, sizeof ipv4);
+        return {reinterpret_cast<const char*>(&ipv4.sin_addr), sizeof ipv4.sin_addr};
+    }
+    if (peer.ss_family != AF_INET6) return {};
+    sockaddr_in6 ipv6{};
+    std::memcpy(&ipv6, &peer, sizeof ipv6);
+    const auto* bytes = reinterpret_cast<const char*>(&ipv6.sin6_addr);
+    if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr)) return {bytes + mapped_ipv4_at, sizeof(in_addr)};
+    return {bytes, ipv6_network};
+}
+
+/// Nobody: none was waiting, or one had gone again, or got a refusal. Full: every descriptor is taken for now.
+enum class knock { admitted, nobody, full, failed };
+
+}  // namespace
+
+/// Where the loops take their newcomers, one at a time: a descriptor that one frees could go to another's newcomer.
+/// It counts what each address holds, and when a descriptor last came back.
+class front::door {
+public:
+    /// A connection's claim on its address's share, given back when the connection goes.
+    class seat {
+    public:
+        seat() = default;
+        seat(door& at, std::string origin) : at(&at), origin(std::move(origin)) {}
+        seat(seat&& other) noexcept : at(std::exchange(other.at, nullptr)), origin(std::move(other.origin)) {}
+        seat& operator=(seat&& other) noexcept {
+            std::swap(at, other.at);
+            std::swap(origin, other.origin);
+            return *this;
+        }
+        ~seat() {
+            if (at != nullptr) at->leave(origin);
+        }
+
+    private:
+        door* at = nullptr;
+        std::string origin;
+    };
+
+    struct admission {
+        knock outcome;
+        descriptor newcomer{};  ///< Only for one admitted, as is its seat.
+        seat place{};
+    };
+
+    door(int listening, int most_per_address) : listener(listening), most_per_address(most_per_address) {}
+
+    int socket() const { return listener; }
+
+    admission admit() {
+        const std::scoped_lock lock(turn);
+        if (!spare) spare = keep_spare();
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        descriptor newcomer(
+            ::accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (newcomer) {
+            full_since = {};
+            std::string origin = origin_of(peer);
+            if (!enter(origin)) {
+                refuse(newcomer);
+                return {knock::nobody};
+            }
+            return {knock::admitted, std::move(newcomer), seat(*this, std::move(origin))};
+        }
+        if (errno == EAGAIN || errno == EINTR || errno == ECONNABORTED) return {knock::nobody};
+        if ((errno != EMFILE && errno != ENFILE) || !spare) return {knock::failed};
+        if (table_in_motion()) return {knock::full};
+
+        spare = descriptor();
+        refuse(descriptor(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)));
+        spare = keep_spare();
+        return {knock::nobody};
+    }
+
+private:
+    /// Held back for the moment all others are taken, to let a newcomer in and tell it so.
+    static descriptor keep_spare() { return descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); }
+
+    bool enter(const std::string& origin) {
+        if (most_per_address <= 0) return true;
+        const std::scoped_lock lock(counting);
+        int& held = held_by[origin];
+        if (held >= most_per_address) return false;
+        ++held;
+        return true;
+    }
+
+    void leave(const std::string& origin) {
+        given_back.store(clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        if (most_per_address <= 0) return;
+        const std::scoped_lock lock(counting);
+        const auto found = held_by.find(origin);
+        if (found != held_by.end() && --found->second <= 0) held_by.erase(found);
+    }
+
+    /// Whether descriptors have come back, or might yet, since every one was found taken.
+    bool table_in_motion() {
+        const clock::time_point now = clock::now();
+        if (full_since == clock::time_point{}) full_since = now;
+        const clock::time_point last_given_back(clock::duration(given_back.load(std::memory_order_relaxed)));
+        return now - std::max(full_since, last_given_back) < held_table;
+    }
+
+    int listener;
+    int most_per_address;
+    std::mutex turn;
+    descriptor spare = keep_spare();
+    clock::time_point full_since{};  ///< When every descriptor was found taken, since the last one was had.
+    std::mutex counting;
+    std::unordered_map<std::string, int> held_by;
+    std::atomic<clock::rep> given_back{0};
 };
 
-enum class phase { reading, writing, draining };
-
-struct connection {
-    descriptor socket;
-    clock::time_point deadline;
-    phase now = phase::reading;
-    std::uint32_t watched = 0;  ///< The events epoll reports for it.
-    std::string bytes{};        ///< The request as far as it came, then what is left of the reply.
-};
+namespace {
 
 /// When a connection may have run out of time. Every phase lasts as long, so these come in the order they are made.
 struct expiry {
@@ -83,100 +253,153 @@ struct expiry {
 
 }  // namespace
 
-/// Where the loops take their newcomers, one at a time: a descriptor that one frees could go to another's newcomer.
-class front::door {
+/// The thread for answers that may wait. A loop hands it a request and hears back through `loop::take_answer`.
+class front::side_line {
 public:
-    explicit door(int listening) : listener(listening) {}
+    struct job {
+        loop* from;
+        int socket;
+        std::uint64_t serial;
+        std::string request;
+        clock::time_point deadline;
+    };
 
-    int socket() const { return listener; }
+    side_line(const answer& respond, std::chrono::milliseconds longest_wait)
+        : respond(respond), longest_wait(longest_wait), thread([this](const std::stop_token& stop) { run(stop); }) {}
 
-    admission admit() {
-        const std::scoped_lock lock(turn);
-        if (!spare) spare = keep_spare();
-        descriptor newcomer = accept_next();
-        if (newcomer) return {knock::admitted, std::move(newcomer)};
-        if (errno == EAGAIN || errno == EINTR || errno == ECONNABORTED) return {knock::nobody};
-        if ((errno != EMFILE && errno != ENFILE) || !spare) return {knock::failed};
+    void hand(job work) {
+        {
+            const std::scoped_lock lock(turn);
+            jobs.push_back(std::move(work));
+        }
+        ready.notify_one();
+    }
 
-        spare = descriptor();
-        refuse(accept_next());
-        spare = keep_spare();
-        return {knock::nobody};
+    /// Finishes the answer being worked on; what comes later is never started.
+    void stop() {
+        thread.request_stop();
+        if (thread.joinable()) thread.join();
     }
 
 private:
-    /// Held back for the moment all others are taken, to let a newcomer in and tell it so.
-    static descriptor keep_spare() { return descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); }
+    void run(const std::stop_token& stop);
 
-    descriptor accept_next() const {
-        return descriptor(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    }
-
-    static void refuse(const descriptor& newcomer) {
-        if (!newcomer) return;
-        // Closing on a request that is still unread would reset the connection before the refusal arrives.
-        std::array<char, chunk_size> ignored{};
-        [[maybe_unused]] const ssize_t read = ::recv(newcomer.get(), ignored.data(), ignored.size(), 0);
-        [[maybe_unused]] const ssize_t sent = ::send(newcomer.get(), refusal.data(), refusal.size(), MSG_NOSIGNAL);
-    }
-
-    int listener;
+    const answer& respond;
+    std::chrono::milliseconds longest_wait;
     std::mutex turn;
-    descriptor spare = keep_spare();
+    std::condition_variable_any ready;
+    std::deque<job> jobs;
+    std::jthread thread;  // Last, so that it starts after everything it uses.
 };
 
 /// One of the threads that serve: it takes its share of the newcomers and sees each through to the end.
 class front::loop {
 public:
-    loop(const front_settings& wanted, door& entrance, int stop_event, const answer& respond)
-        : limits(wanted), entrance(entrance), stop(stop_event), respond(respond) {
-        if (!epoll) fail("cannot wait for clients");
-        // Exclusive, so that a newcomer wakes one loop and not all of them.
-        watch_forever(entrance.socket(), EPOLLIN | EPOLLEXCLUSIVE);
+    loop(const front_settings& wanted, door& entrance, int stop_event, const answer& respond, const waits& may_wait,
+         side_line* slow)
+        : limits(wanted), entrance(entrance), stop(stop_event), respond(respond), may_wait(may_wait), slow(slow) {
+        if (!epoll || !answers_ready) fail("cannot wait for clients");
         watch_forever(stop, EPOLLIN);
+        watch_forever(answers_ready.get(), EPOLLIN);
+        watch_forever(entrance.socket(), newcomer_events);
         thread = std::jthread([this] { run(); });
     }
 
+    /// From the side line: the answer to one of this loop's requests.
+    void take_answer(int socket, std::uint64_t serial, std::string reply) {
+        {
+            const std::scoped_lock lock(turn);
+            answered.push_back({socket, serial, std::move(reply)});
+        }
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(answers_ready.get(), &one, sizeof one);
+    }
+
 private:
+    enum class phase { reading, waiting, writing, draining };
+
+    struct connection {
+        door::seat place;  // Before the socket, so that its descriptor is closed when the seat is given back.
+        descriptor socket;
+        std::uint64_t serial = 0;  ///< Tells it from a later connection on the same descriptor.
+        clock::time_point deadline;
+        phase now = phase::reading;
+        bool watching = false;
+        std::uint32_t watched = 0;  ///< The events epoll reports for it.
+        std::size_t thrown_away = 0;
+        std::string bytes{};  ///< The request as far as it came, then what is left of the reply.
+    };
+
+    struct answer_back {
+        int socket;
+        std::uint64_t serial;
+        std::string reply;
+    };
+
     void watch_forever(int watched, std::uint32_t events) {
         epoll_event wanted{.events = events, .data = {.fd = watched}};
         if (::epoll_ctl(epoll.get(), EPOLL_CTL_ADD, watched, &wanted) != 0) fail("cannot wait for clients");
     }
 
+    void take_newcomers() {
+        epoll_event wanted{.events = newcomer_events, .data = {.fd = entrance.socket()}};
+        ::epoll_ctl(epoll.get(), EPOLL_CTL_ADD, entrance.socket(), &wanted);
+        look_again = {};
+    }
+
+    /// Until a descriptor comes back, or a little while, newcomers wait in the listener's queue.
+    void wait_for_a_descriptor() {
+        ::epoll_ctl(epoll.get(), EPOLL_CTL_DEL, entrance.socket(), nullptr);
+        look_again = clock::now() + look_again_for_a_descriptor;
+    }
+
+    bool waiting_for_a_descriptor() const { return look_again != clock::time_point{}; }
+
     void run() {
         std::array<epoll_event, most_events_at_once> events{};
         for (;;) {
             const int ready = ::epoll_wait(epoll.get(), events.data(), events.size(), wait_time());
+            const std::size_t held = clients.size();
             for (const epoll_event& event : std::span(events.data(), std::max(ready, 0))) {
                 if (event.data.fd == stop) return;
                 if (event.data.fd == entrance.socket()) {
                     accept_one();
+                } else if (event.data.fd == answers_ready.get()) {
+                    take_answers();
                 } else if (const auto found = clients.find(event.data.fd); found != clients.end()) {
-                    serve(found->second);
+                    serve(found->second, event.events);
                 }
             }
             expire();
+            if (waiting_for_a_descriptor() && (clients.size() < held || clock::now() >= look_again)) take_newcomers();
         }
     }
 
     int wait_time() const {
-        if (expiries.empty()) return -1;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(expiries.front().when - clock::now());
+        clock::time_point next = clock::time_point::max();
+        if (!expiries.empty()) next = expiries.front().when;
+        if (waiting_for_a_descriptor()) next = std::min(next, look_again);
+        if (next == clock::time_point::max()) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - clock::now());
         return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
     }
 
     /// One at a time, between serving those already in, so that a flood of newcomers cannot starve them.
     void accept_one() {
-        auto [outcome, newcomer] = entrance.admit();
-        if (outcome == knock::admitted) greet(std::move(newcomer));
+        auto [outcome, newcomer, place] = entrance.admit();
+        if (outcome == knock::admitted) greet(std::move(newcomer), std::move(place));
+        if (outcome == knock::full) wait_for_a_descriptor();
         // Out of memory, or of descriptors with none to spare: the listener stays ready, and spinning helps nobody.
         if (outcome == knock::failed) std::this_thread::sleep_for(pause_after_failed_accept);
     }
 
-    void greet(descriptor socket) {
+    void greet(descriptor socket, door::seat place) {
         const int key = socket.get();
         connection& client = clients[key];
-        client = {.socket = std::move(socket), .deadline = start_deadline(key)};
+        client = {.place = std::move(place),
+                  .socket = std::move(socket),
+                  .serial = ++serials,
+                  .deadline = start_deadline(key)};
         // The listener defers accepting until the first bytes are in, so they are usually all there is.
         read_from(client);
     }
@@ -187,9 +410,11 @@ private:
         return when;
     }
 
-    void serve(connection& client) {
+    void serve(connection& client, std::uint32_t events) {
         switch (client.now) {
             case phase::reading: return read_from(client);
+            // Epoll tells of these whatever it watches for, and goes on telling.
+            case phase::waiting: return (events & (EPOLLHUP | EPOLLERR)) != 0 ? close(client) : void();
             case phase::writing: return write_to(client);
             case phase::draining: return drain(client);
         }
@@ -204,19 +429,48 @@ private:
             if (got < 0 && errno == EAGAIN) return watch(client, EPOLLIN);
             if (got <= 0) return client.bytes.empty() ? close(client) : answer_to(client);
 
-            const std::size_t searched_from = client.bytes.size() - std::min(client.bytes.size(), end_of_header.size());
+            // The blank line may have begun in the bytes before.
+            const std::size_t searched_from = client.bytes.size() - std::min<std::size_t>(client.bytes.size(), 2);
             client.bytes.append(chunk.data(), static_cast<std::size_t>(got));
             // What follows the header is a body, which no request of ours has: the answer refuses it unread.
-            if (client.bytes.find(end_of_header, searched_from) != std::string::npos) return answer_to(client);
+            if (end_of_header(client.bytes, searched_from) != std::string::npos) {
+                client.bytes = with_crlf(std::move(client.bytes));
+                return answer_to(client);
+            }
         }
         answer_to(client);
     }
 
     void answer_to(connection& client) {
-        client.bytes = respond(client.bytes);
+        if (slow == nullptr || !may_wait(client.bytes)) return reply_with(client, respond(client.bytes));
+        // It may send more meanwhile, which waits in the socket.
+        watch(client, 0);
+        client.now = phase::waiting;
+        client.deadline = start_deadline(client.socket.get());
+        slow->hand({this, client.socket.get(), client.serial, std::move(client.bytes), client.deadline});
+    }
+
+    void reply_with(connection& client, std::string reply) {
+        client.bytes = std::move(reply);
         client.now = phase::writing;
         client.deadline = start_deadline(client.socket.get());
         write_to(client);
+    }
+
+    void take_answers() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(answers_ready.get(), &count, sizeof count);
+        std::vector<answer_back> taken;
+        {
+            const std::scoped_lock lock(turn);
+            taken.swap(answered);
+        }
+        for (answer_back& back : taken) {
+            const auto found = clients.find(back.socket);
+            // Its time may have run out meanwhile, and its descriptor gone to another.
+            if (found == clients.end() || found->second.serial != back.serial) continue;
+            reply_with(found->second, std::move(back.reply));
+        }
     }
 
     void write_to(connection& client) {
@@ -236,13 +490,10 @@ private:
     }
 
     void drain(connection& client) {
-        std::array<char, chunk_size> ignored{};
-        for (;;) {
-            const ssize_t got = ::recv(client.socket.get(), ignored.data(), ignored.size(), 0);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && errno == EAGAIN) return watch(client, EPOLLIN);
-            if (got <= 0) return close(client);
+        if (throw_away(client.socket.get(), most_thrown_away, client.thrown_away) == thrown::more_to_come) {
+            return watch(client, EPOLLIN);
         }
+        close(client);
     }
 
     void expire() {
@@ -256,10 +507,11 @@ private:
     }
 
     void watch(connection& client, std::uint32_t events) {
-        if (client.watched == events) return;
-        const int operation = client.watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+        if (client.watching && client.watched == events) return;
+        const int operation = client.watching ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
         epoll_event wanted{.events = events, .data = {.fd = client.socket.get()}};
         ::epoll_ctl(epoll.get(), operation, client.socket.get(), &wanted);
+        client.watching = true;
         client.watched = events;
     }
 
@@ -269,11 +521,35 @@ private:
     door& entrance;
     int stop;
     const answer& respond;
+    const waits& may_wait;
+    side_line* slow;
     descriptor epoll{::epoll_create1(EPOLL_CLOEXEC)};
+    descriptor answers_ready{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+    std::mutex turn;
+    std::vector<answer_back> answered;
     std::unordered_map<int, connection> clients;
     std::deque<expiry> expiries;
-    std::jthread thread;  // Last, so that it stops before anything it uses goes.
+    std::uint64_t serials = 0;
+    clock::time_point look_again{};  ///< Set while newcomers are left in the queue.
+    std::jthread thread;             // Last, so that it stops before anything it uses goes.
 };
+
+void front::side_line::run(const std::stop_token& stop) {
+    for (;;) {
+        job work{};
+        {
+            std::unique_lock lock(turn);
+            ready.wait(lock, stop, [this] { return !jobs.empty(); });
+            if (stop.stop_requested()) return;
+            work = std::move(jobs.front());
+            jobs.pop_front();
+        }
+        // Refused if it might still be at work when the client's time runs out: as late, it would tell the client
+        // nothing of what became of its request.
+        const bool in_time = work.deadline - clock::now() > longest_wait;
+        work.from->take_answer(work.socket, work.serial, in_time ? respond(work.request) : std::string(refusal));
+    }
+}
 
 std::size_t take_every_descriptor_allowed() {
     rlimit descriptors{};
@@ -284,13 +560,17 @@ std::size_t take_every_descriptor_allowed() {
     return descriptors.rlim_cur;
 }
 
-front::front(int listening, const front_settings& wanted, answer respond)
-    : respond(std::move(respond)), entrance(std::make_unique<door>(listening)), stop(::eventfd(0, EFD_CLOEXEC)) {
+front::front(int listening, const front_settings& wanted, answer respond, waits may_wait)
+    : respond(std::move(respond)),
+      may_wait(std::move(may_wait)),
+      entrance(std::make_unique<door>(listening, wanted.most_per_address)),
+      stop(::eventfd(0, EFD_CLOEXEC)) {
     if (stop < 0) fail("cannot wait for clients");
     if (::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK) != 0) fail("cannot listen");
+    if (this->may_wait) slow = std::make_unique<side_line>(this->respond, wanted.longest_wait);
     try {
         for (int count = 0; count < std::max(wanted.threads, 1); ++count) {
-            loops.push_back(std::make_unique<loop>(wanted, *entrance, stop, this->respond));
+            loops.push_back(std::make_unique<loop>(wanted, *entrance, stop, this->respond, this->may_wait, slow.get()));
         }
     } catch (...) {
         stop_loops();
@@ -301,6 +581,8 @@ front::front(int listening, const front_settings& wanted, answer respond)
 front::~front() { stop_loops(); }
 
 void front::stop_loops() {
+    // The side line first, so that it hands no answer to a loop that has gone.
+    if (slow) slow->stop();
     // Nobody reads the event, so that it wakes every loop.
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(stop, &one, sizeof one);

@@ -9,7 +9,7 @@
 
 namespace {
 
-/// The store answers one request at a time; a few threads keep it busy while others parse and format.
+/// Each reads from the store on a connection of its own, side by side; posts are answered on one more.
 constexpr int public_server_threads = 4;
 constexpr int highest_port = 65535;
 
@@ -18,6 +18,9 @@ void describe_options(CLI::App& app, server::settings& settings) {
     app.add_option("--db", settings.database, "The score database; created if missing")->required();
     app.add_option("--port", settings.port, "0 takes any free port")->required()->check(CLI::Range(0, highest_port));
     app.add_option("--bind", settings.address, "The address to listen on");
+    app.add_option("--per-address", settings.most_per_address,
+                   "The connections that one address may hold at once; 0 for any number, behind a proxy")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--game-id", settings.about.game_id, "The game that is served");
     app.add_option("--news", settings.about.news, "The line shown in the main menu");
     app.add_option("--latest-version", settings.about.latest_version, "Older games show an update notice");

@@ -1,9 +1,11 @@
 #include "server/score_server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <variant>
 
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -17,6 +19,9 @@ namespace server {
 namespace {
 
 constexpr int silent_client_seconds = 10;
+/// How long a post waits for another process to let go of the database, but never more than half the client's
+/// patience, so that its answer comes in time.
+constexpr std::chrono::milliseconds longest_write_wait{2000};
 
 void set_option(int socket, int level, int option, int value) {
     ::setsockopt(socket, level, option, &value, sizeof value);
@@ -40,12 +45,26 @@ bool has_body(const httplib::Request& request) {
            (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
 }
 
+/// Whether a request would write, and so may wait on another process. Its request line is read roughly: a wrong
+/// reading changes only the thread that answers.
+bool writes(std::string_view request, const site& about) {
+    const std::string_view line = request.substr(0, request.find('\n'));
+    const std::size_t mark = line.find('?');
+    if (mark == std::string_view::npos) return false;
+    const std::string_view query = line.substr(mark + 1);
+    return std::holds_alternative<post_score>(decide(query.substr(0, query.find(' ')), about));
+}
+
 }  // namespace
 
 /// The library binds, parses and formats. The connections are the front's, so that no client can keep us waiting.
 class score_server::service final : private httplib::Server {
 public:
-    explicit service(const settings& wanted) : about(wanted.about), address(wanted.address), store(wanted.database) {
+    explicit service(const settings& wanted)
+        : about(wanted.about),
+          address(wanted.address),
+          store_wait(std::min(longest_write_wait, wanted.patience / 2)),
+          store(wanted.database, {.longest_wait = store_wait, .readers = wanted.threads}) {
         set_tcp_nodelay(true);
         set_socket_options(set_listener_options);
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& reply) {
@@ -56,8 +75,13 @@ public:
             return HandlerResponse::Handled;
         });
         listen_on(wanted.port);
-        const front_settings limits{.patience = wanted.patience, .threads = wanted.threads};
-        doors.emplace(svr_sock_, limits, [this](std::string_view request) { return reply_to(request); });
+        const front_settings limits{.patience = wanted.patience,
+                                    .threads = wanted.threads,
+                                    .most_per_address = wanted.most_per_address,
+                                    .longest_wait = store_wait};
+        doors.emplace(
+            svr_sock_, limits, [this](std::string_view request) { return reply_to(request); },
+            [this](std::string_view request) { return writes(request, about); });
     }
 
     ~service() override {
@@ -99,6 +123,7 @@ private:
 
     site about;
     std::string address;
+    std::chrono::milliseconds store_wait;
     score_store store;
     int bound_port = 0;
     std::optional<front> doors;

@@ -16,6 +16,9 @@ struct settings {
     int threads = 2;  ///< That hold the connections and answer. Plenty for the one player of a game that embeds us.
     /// How long a client may take to send its request, and again to take its reply.
     std::chrono::milliseconds patience{3000};
+    /// The connections that one address may hold at once, 0 for as many as it likes (behind a proxy, whose address
+    /// all of them share). More are refused at once, so that one client cannot take every descriptor.
+    int most_per_address = 32;
     site about{};
 };
 

@@ -1,15 +1,19 @@
 #include "server/score_store.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
 namespace server {
 namespace {
 
-/// Two games that share a save folder share this file.
-constexpr int busy_timeout_ms = 2000;
+constexpr std::string_view kept_in_memory = ":memory:";
 
 // An empty file holds nothing worth waiting for the disk, and a game that embeds us is waiting to start.
 constexpr const char* set_up_sql = R"(
@@ -42,12 +46,18 @@ void execute(const connection& link, const char* sql) {
 }
 
 connection open(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
     connection link{handle};
     if (result != SQLITE_OK) fail(handle);
-    sqlite3_busy_timeout(handle, busy_timeout_ms);
+    return link;
+}
+
+/// The one connection that writes, and the first: it lays out an empty file.
+connection open_writer(const std::filesystem::path& file, std::chrono::milliseconds longest_wait) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    connection link = open(file);
+    sqlite3_busy_timeout(link.get(), static_cast<int>(longest_wait.count()));
     execute(link, set_up_sql);
     return link;
 }
@@ -90,18 +100,65 @@ private:
     sqlite3_stmt* handle;
 };
 
-}  // namespace
+/// A connection of its own for each thread that reads at the same moment. In WAL mode a reader sees the last commit
+/// and never waits for a writer, so it has no busy timeout: nothing it could wait for is worth the wait.
+struct reader {
+    explicit reader(connection opened) : link(std::move(opened)) {}
 
-struct score_store::database {
-    explicit database(const std::filesystem::path& file) : link(open(file)) {}
-
-    std::mutex turn;
     connection link;
-    statement insert = prepare(link, insert_sql);
     statement top_ten = prepare(link, top_ten_sql);
 };
 
-score_store::score_store(const std::filesystem::path& file) try : db(std::make_unique<database>(file)) {
+}  // namespace
+
+struct score_store::database {
+    database(const std::filesystem::path& file, const store_limits& wanted)
+        : file(file), writer(open_writer(file, wanted.longest_wait)) {
+        // All at once: later, every descriptor may be taken by clients.
+        if (file == kept_in_memory) return;
+        for (int count = 0; count < std::max(wanted.readers, 1); ++count)
+            idle.push_back(std::make_unique<reader>(open(file)));
+    }
+
+    /// A reader that no other thread is using.
+    std::unique_ptr<reader> take_reader() {
+        std::unique_lock lock(pool);
+        reader_back.wait(lock, [this] { return !idle.empty(); });
+        std::unique_ptr<reader> taken = std::move(idle.back());
+        idle.pop_back();
+        return taken;
+    }
+
+    void give_back(std::unique_ptr<reader> done) {
+        {
+            const std::scoped_lock lock(pool);
+            idle.push_back(std::move(done));
+        }
+        reader_back.notify_one();
+    }
+
+    std::filesystem::path file;
+    std::mutex writing;
+    connection writer;
+    statement insert = prepare(writer, insert_sql);
+    statement top_ten = prepare(writer, top_ten_sql);  ///< For a store in memory, whose readers would see nothing.
+    std::mutex pool;
+    std::condition_variable reader_back;
+    std::vector<std::unique_ptr<reader>> idle;
+};
+
+namespace {
+
+std::vector<score_row> best_ten(const statement& top_ten, std::string_view table) {
+    std::vector<score_row> rows;
+    for (query best(top_ten, {table}); best.step();) rows.push_back({best.text(0), best.text(1)});
+    return rows;
+}
+
+}  // namespace
+
+score_store::score_store(const std::filesystem::path& file, const store_limits& wanted) try
+    : db(std::make_unique<database>(file, wanted)) {
 } catch (const std::runtime_error& error) {
     throw std::runtime_error("cannot open the score database " + file.string() + ": " + error.what());
 }
@@ -109,22 +166,31 @@ score_store::score_store(const std::filesystem::path& file) try : db(std::make_u
 score_store::~score_store() = default;
 
 void score_store::add(std::string_view table, std::span<const score_row> rows) {
-    const std::scoped_lock lock(db->turn);
-    execute(db->link, "BEGIN IMMEDIATE");
+    const std::scoped_lock lock(db->writing);
+    execute(db->writer, "BEGIN IMMEDIATE");
     try {
         for (const score_row& row : rows) query(db->insert, {table, row.name, row.score}).step();
-        execute(db->link, "COMMIT");
+        execute(db->writer, "COMMIT");
     } catch (...) {
-        sqlite3_exec(db->link.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db->writer.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
 std::vector<score_row> score_store::top_ten(std::string_view table) {
-    const std::scoped_lock lock(db->turn);
-    std::vector<score_row> rows;
-    for (query best(db->top_ten, {table}); best.step();) rows.push_back({best.text(0), best.text(1)});
-    return rows;
+    if (db->file == kept_in_memory) {
+        const std::scoped_lock lock(db->writing);
+        return best_ten(db->top_ten, table);
+    }
+    std::unique_ptr<reader> reading = db->take_reader();
+    try {
+        std::vector<score_row> rows = best_ten(reading->top_ten, table);
+        db->give_back(std::move(reading));
+        return rows;
+    } catch (...) {
+        db->give_back(std::move(reading));
+        throw;
+    }
 }
 
 }  // namespace server

@@ -26,7 +26,22 @@ eventually() {
     fail "in the end, not: $*"
 }
 
+# unit_program FILE: the program that a systemd unit starts.
+unit_program() { sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$1"; }
+
+# The score server's unit names the program where each install puts it, and a packager's DESTDIR is not part of it.
+DESTDIR=$work/root cmake --install "$build" --prefix /usr --component scores >/dev/null || fail "DESTDIR install"
+program=$(unit_program "$work/root/usr/lib/systemd/system/gravewick-scores.service")
+[[ $program == /usr/bin/gravewick-scores && -x $work/root$program ]] || fail "the packaged unit starts '$program'"
+
 cmake --install "$build" --prefix "$work/laid" >/dev/null || fail "cmake --install"
+unit=$work/laid/lib/systemd/system/gravewick-scores.service
+program=$(unit_program "$unit")
+[[ $program == "$work/laid/bin/gravewick-scores" ]] || fail "the installed unit starts '$program'"
+if command -v systemd-analyze >/dev/null; then
+    systemd-analyze verify "$unit" || fail "systemd-analyze verify $unit"
+fi
+"$program" --help >/dev/null || fail "the score server does not start"
 mv "$work/laid" "$work/moved"
 prefix=$work/moved
 
@@ -43,9 +58,6 @@ for size in 16 32 48 64 128 256; do
         fail "no $size px icon"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" || fail "no scalable icon"
-"$prefix/bin/gravewick-scores" --help >/dev/null || fail "the score server does not start"
-grep -q '^ExecStart=.*/gravewick-scores ' "$prefix/lib/systemd/system/gravewick-scores.service" ||
-    fail "no system service for the score server"
 
 # The desktop's way: the command in the entry, found on the PATH. The log comes from the configuration file.
 mkdir -p "$XDG_CONFIG_HOME/gravewick"

@@ -34,9 +34,19 @@ std::string server_test::post(const std::string& name, const std::string& score,
     return ask(our_game + "&request=post-score&db_table=" + table + '&' + row).body;
 }
 
-raw_client::raw_client(int port, std::string_view bytes) : link(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+std::string other_loopback(int index) {
+    constexpr int per_byte = 256;
+    return "127.1." + std::to_string(index / per_byte % per_byte) + '.' + std::to_string(index % per_byte);
+}
+
+raw_client::raw_client(int port, std::string_view bytes, const std::string& from)
+    : link(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{5, 0};
     ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ::setsockopt(link, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    sockaddr_in source{AF_INET, 0, {}, {}};
+    EXPECT_EQ(::inet_pton(AF_INET, from.c_str(), &source.sin_addr), 1) << from;
+    EXPECT_EQ(::bind(link, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
     EXPECT_EQ(::connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     send(bytes);
@@ -56,6 +66,14 @@ std::string raw_client::reply() const {
     return bytes.data();
 }
 
+bool raw_client::ends_in_order() const {
+    std::array<char, 4096> ignored{};
+    for (;;) {
+        const ssize_t got = ::recv(link, ignored.data(), ignored.size(), 0);
+        if (got <= 0) return got == 0;
+    }
+}
+
 bool raw_client::ended_within(std::chrono::milliseconds time) const {
     const auto end = std::chrono::steady_clock::now() + time;
     for (;;) {
@@ -67,7 +85,14 @@ bool raw_client::ended_within(std::chrono::milliseconds time) const {
     }
 }
 
-server_program::server_program(const std::filesystem::path& database, std::optional<rlim_t> descriptors) {
+server_program::server_program(const std::filesystem::path& database, std::optional<rlim_t> descriptors,
+                               std::vector<std::string> more_options) {
+    std::vector<std::string> options{"--db",       database,           "--port", "0",      "--news",
+                                     "Fresh, hot", "--latest-version", "2.0",    "--note", "Guns,\nmore"};
+    options.insert(options.end(), more_options.begin(), more_options.end());
+    std::vector<char*> arguments{const_cast<char*>(SCORES_PROGRAM)};
+    for (std::string& option : options) arguments.push_back(option.data());
+    arguments.push_back(nullptr);
     std::array<int, 2> output{};
     if (::pipe2(output.data(), O_CLOEXEC) != 0 || (id = ::fork()) < 0)
         throw std::runtime_error("cannot start the server");
@@ -75,8 +100,7 @@ server_program::server_program(const std::filesystem::path& database, std::optio
         ::dup2(output[1], STDOUT_FILENO);
         const rlimit limit{descriptors.value_or(RLIM_INFINITY), descriptors.value_or(RLIM_INFINITY)};
         if (descriptors) ::setrlimit(RLIMIT_NOFILE, &limit);
-        ::execl(SCORES_PROGRAM, SCORES_PROGRAM, "--db", database.c_str(), "--port", "0", "--news", "Fresh, hot",
-                "--latest-version", "2.0", "--note", "Guns,\nmore", nullptr);
+        ::execv(SCORES_PROGRAM, arguments.data());
         ::_exit(EXIT_FAILURE);
     }
     ::close(output[1]);

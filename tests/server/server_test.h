@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -37,14 +38,20 @@ protected:
     platform::http_client http;
 };
 
+/// The `index`th loopback address after 127.0.0.1, for as many clients as the server lets one address hold.
+std::string other_loopback(int index);
+
 /// For what no well-behaved client would send.
 class raw_client {
 public:
-    raw_client(int port, std::string_view bytes);
+    raw_client(int port, std::string_view bytes, const std::string& from = "127.0.0.1");
     raw_client(raw_client&& other) noexcept : link(std::exchange(other.link, -1)) {}
     raw_client(const raw_client&) = delete;
     raw_client& operator=(const raw_client&) = delete;
-    raw_client& operator=(raw_client&&) = delete;
+    raw_client& operator=(raw_client&& other) noexcept {
+        std::swap(link, other.link);
+        return *this;
+    }
     ~raw_client();
 
     /// False once the server has ended the connection.
@@ -53,6 +60,9 @@ public:
     std::string reply() const;
     /// Whether the server ends the connection within `time`. What it sends on the way is read and dropped.
     bool ended_within(std::chrono::milliseconds time) const;
+    /// Whether the server ends the connection in order, after the reply or what is left of it, rather than resetting
+    /// it: a reset can overtake the reply on its way, and makes a client that is still sending fail.
+    bool ends_in_order() const;
     /// Whether the server has ended the connection, looking without waiting.
     bool ended() const { return ended_within(std::chrono::milliseconds{0}); }
 
@@ -64,7 +74,8 @@ private:
 class server_program {
 public:
     /// With `descriptors`, the program may have that many open at most and cannot raise it.
-    explicit server_program(const std::filesystem::path& database, std::optional<rlim_t> descriptors = {});
+    explicit server_program(const std::filesystem::path& database, std::optional<rlim_t> descriptors = {},
+                            std::vector<std::string> more_options = {});
     server_program(const server_program&) = delete;
     server_program& operator=(const server_program&) = delete;
     ~server_program();

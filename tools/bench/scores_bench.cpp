@@ -37,6 +37,8 @@ constexpr std::array unfinished_counts{50, 200, 500, 5000};
 constexpr int reads_beside_unfinished = 10;
 constexpr double target_latency_ms = 100;
 constexpr int http_ok = 200;
+constexpr in_addr_t first_other_loopback = 0x7f010000;  // 127.1.0.0
+constexpr int clients_per_address = 16;
 
 double milliseconds_since(steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
@@ -103,10 +105,13 @@ bool reads_meet_target(const std::filesystem::path& database) {
     return per_second >= target_per_second && reads.failed == 0;
 }
 
-/// A client that has sent the start of a request and will never send the rest.
+/// A client that has sent the start of a request and will never send the rest. They come from many addresses, each
+/// within the share of connections that the server lets one address hold.
 class unfinished_request {
 public:
-    explicit unfinished_request(int port) {
+    unfinished_request(int port, int index) {
+        const sockaddr_in source{AF_INET, 0, {htonl(first_other_loopback + index / clients_per_address)}, {}};
+        ::bind(link, reinterpret_cast<const sockaddr*>(&source), sizeof source);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
         const std::string_view start = "GET /deebee/db.php?game_id=731905284 HTTP/1.1\r\nHost: x\r\n";
         connected = ::connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
@@ -138,7 +143,7 @@ bool reads_are_quick_beside_unfinished_requests(const std::filesystem::path& dat
     bool met = true;
     for (const int count : unfinished_counts) {
         std::vector<unfinished_request> stalling;
-        for (int index = 0; index < count; ++index) stalling.emplace_back(scores.port());
+        for (int index = 0; index < count; ++index) stalling.emplace_back(scores.port(), index);
 
         double slowest = 0;
         long failed = 0;
