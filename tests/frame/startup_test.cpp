@@ -1,14 +1,17 @@
 #include "baked/rooms.h"
 #include "frame/feedback.h"
 #include "frame/profile/profile.h"
+#include "frame/profile/touch_layout.h"
 #include "support/match_test.h"
 
 namespace gravewick {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Not;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -119,7 +122,9 @@ TEST_F(starting, never_writes_over_a_profile_that_it_cannot_read) {
 TEST_F(starting, keeps_a_profile_that_is_no_ini_text_aside_and_begins_a_new_one) {
     using namespace std::string_literals;
     const std::string written_as_utf16 = "\xff\xfe[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n\0"s;
-    for (const std::string& bytes : {written_as_utf16, "[rank]\npoints=500\n\0\0\0"s, "{\"points\": 500}\n"s}) {
+    const std::string big_endian_without_mark = "\0[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n"s;
+    for (const std::string& bytes :
+         {written_as_utf16, big_endian_without_mark, "[rank]\npoints=500\n\0\0\0"s, "\xfe\xff"s}) {
         memory.files = {{"data.dat", bytes}, {"data.dat.unreadable", "an older one"}};
         device.warnings.clear();
         boot();
@@ -150,6 +155,23 @@ TEST_F(starting, reads_a_profile_edited_by_hand_as_it_stands) {
     EXPECT_EQ(stored("rank", "mood"), "fine");
     EXPECT_FALSE(memory.files.contains("data.dat.unreadable"));
     EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+TEST_F(starting, keeps_every_line_that_it_can_read_of_each_file_and_skips_the_rest) {
+    for (const char* cut_short : {"note to self\n", "kil"}) {
+        memory.files = {{"data.dat", "[rank]\nname=Hero\nlevel=7\npoints=55\n" + std::string(cut_short)},
+                        {"button_layout.ini", "[layout]\r\ngrenade_x=16\r\nmoved it\r\ngrenade_y=20"},
+                        {"settings.ini", "mine\n[game]\nload=1\ncurrent_round=12\n?\ncurrent_mon"}};
+        device.warnings.clear();
+        begin();
+        EXPECT_EQ(profile().rank_name, "Hero");
+        EXPECT_EQ(profile().rank_level, 7);
+        EXPECT_EQ(profile().vok_points, 55);
+        EXPECT_EQ(stored_place(game(), touch_button::grenade), (vec2{16, 20}));
+        EXPECT_EQ(match().level, 12) << "the quick save";
+        EXPECT_THAT(memory.files, Not(Contains(Key(EndsWith(".unreadable")))));
+        EXPECT_THAT(device.warnings, IsEmpty());
+    }
 }
 
 class gamepads : public match_test {
