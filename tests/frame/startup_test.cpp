@@ -1,3 +1,4 @@
+#include "baked/hud.h"
 #include "baked/rooms.h"
 #include "frame/feedback.h"
 #include "frame/profile/profile.h"
@@ -220,6 +221,33 @@ TEST_F(gamepads, a_pad_lost_in_the_pause_menu_is_asked_for_over_it_and_the_menu_
     EXPECT_TRUE(game().paused() && game().dialog.kind == dialog_kind::three_buttons);
     tap(pad_button::a);
     EXPECT_FALSE(game().paused()) << "continue";
+}
+
+TEST_F(gamepads, are_asked_for_in_every_room_that_the_player_goes_to_until_one_is_back) {
+    boot(platform_kind::console);
+    run(10);
+    input.connect_pad(0, false);
+    run(2);
+    for (const room_id room :
+         {room_game_settings, room_select_map, room_player, room_settings, room_button_layout, room_help, room_credits,
+          room_rank, room_facebook, map_test, map_city, map_factory, map_carneval}) {
+        visit(room);
+        run(2);
+        EXPECT_TRUE(asks_for_pad() && game().paused()) << room->name;
+    }
+    input.connect_pad(0, true);
+    run(12);
+    EXPECT_FALSE(asks_for_pad());
+    EXPECT_THAT(drawn(spr_gamepad_controller), Not(IsEmpty())) << "the picture of the controls that it covered";
+
+    // START in the main menu fades into the mode room, and the pad is lost on the way there.
+    boot(platform_kind::console);
+    run(200);
+    tap(pad_button::a);
+    input.connect_pad(0, false);
+    EXPECT_TRUE(run_until([this] { return game().room() == room_game_settings; }, 200));
+    run(2);
+    EXPECT_TRUE(asks_for_pad());
 }
 
 TEST_F(gamepads, are_watched_even_for_someone_who_leaves_the_main_menu_at_once) {
