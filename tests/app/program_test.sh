@@ -72,3 +72,18 @@ eventually window_measures 600x500
 eventually grep -q 'without sound' errors
 stop
 [[ $(wc -l <errors) == 1 ]] || fail "expected one line about the sound"
+
+# Started by its name alone, it is the edition for mouse and keyboard, which stays in a window when the player has
+# turned the full screen off. The console's edition always takes the whole screen.
+rm config/gravewick/gravewick.ini
+printf '[settings]\nsound=0\n' >data/gravewick/data.dat
+for edition in '' '--platform desktop'; do
+    start $edition
+    eventually window_measures 960x640
+    sleep 1
+    window_measures 960x640 || fail "started with '$edition', it left the window"
+    stop
+done
+start --platform console
+eventually window_measures 1280x720
+stop
