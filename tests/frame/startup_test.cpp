@@ -1,3 +1,5 @@
+#include <array>
+
 #include "baked/hud.h"
 #include "baked/rooms.h"
 #include "frame/feedback.h"
@@ -120,7 +122,7 @@ TEST_F(starting, never_writes_over_a_profile_that_it_cannot_read) {
     EXPECT_THAT(device.warnings, Contains(HasSubstr("data.dat")).Times(1));
 }
 
-TEST_F(starting, keeps_a_profile_that_is_no_ini_text_aside_and_begins_a_new_one) {
+TEST_F(starting, keeps_a_profile_that_is_no_text_aside_and_begins_a_new_one) {
     using namespace std::string_literals;
     const std::string written_as_utf16 = "\xff\xfe[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n\0"s;
     const std::string big_endian_without_mark = "\0[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n"s;
@@ -228,9 +230,9 @@ TEST_F(gamepads, are_asked_for_in_every_room_that_the_player_goes_to_until_one_i
     run(10);
     input.connect_pad(0, false);
     run(2);
-    for (const room_id room :
-         {room_game_settings, room_select_map, room_player, room_settings, room_button_layout, room_help, room_credits,
-          room_rank, room_facebook, map_test, map_city, map_factory, map_carneval}) {
+    for (const room_id room : std::to_array<room_id>({room_game_settings, room_select_map, room_player, room_settings,
+                                                      room_button_layout, room_help, room_credits, room_rank,
+                                                      room_facebook, map_test, map_city, map_factory, map_carneval})) {
         visit(room);
         run(2);
         EXPECT_TRUE(asks_for_pad() && game().paused()) << room->name;
