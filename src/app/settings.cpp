@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -28,9 +29,13 @@ void describe_game(CLI::App& app, settings& chosen) {
     const auto choose_platform = [&chosen, platforms](const std::string& name) {
         chosen.game.platform = platforms.at(name);
     };
-    app.add_option_function<std::string>("--platform", choose_platform, "Mouse and keyboard, gamepad, or touch screen")
+    const auto standard =
+        std::ranges::find(platforms, configuration{}.platform, [](const auto& each) { return each.second; });
+    app.add_option_function<std::string>(
+           "--platform", choose_platform,
+           "The edition: desktop for mouse and keyboard, console for gamepads, touch for a touch screen")
         ->check(CLI::IsMember(platforms))
-        ->default_str("console");
+        ->default_str(standard->first);
     app.add_option("--save-dir", chosen.save_dir, "The folder for the profile and the local highscores");
     app.add_option("--asset-dir", chosen.asset_dir, "The baked assets, if they are not beside the program");
     app.add_flag("--windowed", chosen.windowed, "Stay in a window, whatever the game's own settings say");

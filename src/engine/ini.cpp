@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
 constexpr std::array<std::string_view, 2> wide_byte_order_marks{"\xff\xfe", "\xfe\xff"};
-constexpr std::string_view comment_marks = ";#";
 constexpr std::string_view escape_prefix = "\\x";
 constexpr std::size_t escape_length = 4;
 
@@ -70,12 +69,12 @@ std::optional<std::size_t> sign_of(std::string_view line) {
     return sign;
 }
 
-/// Calls `take` with each line, trimmed.
+/// Calls `take` with each line, trimmed. A line may end in LF, CRLF or a lone CR.
 template <class Take>
 void for_each_line(std::string_view text, Take take) {
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
         take(trimmed(text.substr(0, end)));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
@@ -96,17 +95,10 @@ ini_document ini_document::parse(std::string_view text) {
     return document;
 }
 
-bool ini_document::is_ini_text(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return false;
-    if (std::ranges::any_of(wide_byte_order_marks, [text](std::string_view mark) { return text.starts_with(mark); })) {
-        return false;
-    }
-    bool all_taken = true;
-    for_each_line(text, [&](std::string_view line) {
-        const bool comment = !line.empty() && comment_marks.find(line.front()) != std::string_view::npos;
-        all_taken = all_taken && (line.empty() || comment || is_section(line) || sign_of(line));
-    });
-    return all_taken;
+bool ini_document::is_text(std::string_view bytes) {
+    return bytes.find('\0') == std::string_view::npos &&
+           std::ranges::none_of(wide_byte_order_marks,
+                                [bytes](std::string_view mark) { return bytes.starts_with(mark); });
 }
 
 std::string ini_document::text() const {

@@ -11,9 +11,10 @@ namespace engine {
 class ini_document {
 public:
     static ini_document parse(std::string_view text);
-    /// Whether `parse` takes all of the text: every line is a section, a key and its value, a comment or blank, and
-    /// there is no NUL byte or UTF-16 byte-order mark, which text in UTF-16 or UTF-32 has and ours never does.
-    static bool is_ini_text(std::string_view text);
+    /// Whether the bytes are text at all. Text in UTF-16 or UTF-32 has NUL bytes or a UTF-16 byte-order mark, and a
+    /// binary file has NUL bytes too; ours never does. Any other file is text, and `parse` takes every line of it
+    /// that it can read.
+    static bool is_text(std::string_view bytes);
     std::string text() const;
 
     const std::string* find(std::string_view section, std::string_view key) const;

@@ -27,7 +27,7 @@ ini_document& save_file::document() {
 
 storage_port::contents save_file::read() {
     storage_port::contents contents = storage_.read(name_);
-    if (contents.found != file_state::read || ini_document::is_ini_text(contents.bytes)) return contents;
+    if (contents.found != file_state::read || ini_document::is_text(contents.bytes)) return contents;
     // Until the new file is written, the disk still holds the old one.
     if (contents.bytes == kept_aside_) return {file_state::missing};
     return {set_aside(contents.bytes)};
@@ -40,7 +40,7 @@ file_state save_file::set_aside(std::string_view bytes) {
         const std::string aside = name_ + std::string(aside_suffix) + (copy == 1 ? "" : "-" + std::to_string(copy));
         if (storage_.read(aside).found != file_state::missing) continue;
         if (!storage_.replace(aside, bytes)) break;
-        report("is no INI text; it is kept as " + aside + ", and a new one is begun");
+        report("is no text; it is kept as " + aside + ", and a new one is begun");
         kept_aside_ = bytes;
         return file_state::missing;
     }

@@ -37,7 +37,7 @@ private:
     friend class save_area;
 
     ini_document& document();
-    /// Sets aside a file that is no INI text, which then counts as missing.
+    /// Sets aside a file that is no text, which then counts as missing.
     storage_port::contents read();
     storage_port::contents::state set_aside(std::string_view bytes);
     void adopt(std::string stored_text);
@@ -48,7 +48,7 @@ private:
     device_port& device_;
     std::string name_;
     std::string stored_text_;  ///< As it was last read or written.
-    std::string kept_aside_;   ///< What was last found in its place that is no INI text.
+    std::string kept_aside_;   ///< What was last found in its place that is no text.
     ini_document unsaved_values_;
     ini_document document_;  ///< The one laid over the other.
     storage_port::contents::state found_ = storage_port::contents::state::missing;

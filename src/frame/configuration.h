@@ -8,7 +8,7 @@ namespace gravewick {
 
 /// What is settled before the game starts.
 struct configuration {
-    platform_kind platform = platform_kind::console;
+    platform_kind platform = platform_kind::desktop;  ///< The console and touch editions are chosen when it starts.
     bool ostra = false;  ///< The edition for the Ostra store, which has a news line of its own.
     std::string offline_version = "1.2.5";
 

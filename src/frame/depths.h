@@ -23,6 +23,7 @@ inline constexpr int controls = -900;
 inline constexpr int hud = -1000;
 inline constexpr int over_hud = -1100;
 inline constexpr int dialog = -2000;
+inline constexpr int plea = -2100;
 
 // In the menus, where a room's own contents lie at 0.
 inline constexpr int menu_picture = 100;

@@ -15,8 +15,8 @@ void game::begin_frame() {
 void game::begin_room() {
     device().debug_log("entering " + std::string(room()->name));
     match = {};
-    dialog = {};
-    input().forget_typed();  // Or the letters typed in a menu would reach the cheats of the match after it.
+    dialog = {.plea = dialog.plea};  // The window and the inventory belong to the room they were opened in.
+    input().forget_typed();          // Or the letters typed in a menu would reach the cheats of the match after it.
     device().set_cursor_visible(true);
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "drive/headless/stand_ins.h"
@@ -35,6 +36,33 @@ TEST_F(saving, a_bad_number_reads_as_its_fallback_and_unknown_keys_survive_in_or
     file.add("s", "quoted", 1000000);
     saves.flush();
     EXPECT_EQ(storage.files["f"], before + "quoted=1000007\n");
+}
+
+TEST_F(saving, a_text_file_of_any_shape_keeps_every_line_that_it_can_read) {
+    for (const std::string text : {
+             "[rank]\nlevel=7\nnote to self\n[time]\nhour=3\n",
+             "stray\n[rank]\nstray\nlevel=7\nstray\n[time]\nstray\nhour=3\nstray\n",
+             "[rank]\r\nlevel=7\r\n\r\nnote\r\n[time]\r\nhour=3",
+             "[rank]\rlevel=7\rnote\r[time]\rhour=3\r",
+             "\xef\xbb\xbf[rank]\nname=J\xf6rg\n\tlevel = 7 \n[time]\nhour=3\n[clo",
+             "[rank]\nlevel=7\n[time]\nhour=3\npoi",
+         }) {
+        storage.files = {{"f", text}};
+        saves.sync();
+        EXPECT_EQ(file.whole("rank", "level", 1), 7) << text;
+        EXPECT_EQ(file.whole("time", "hour", 0), 3) << text;
+        file.write("time", "minute", 1);
+        saves.flush();
+        EXPECT_THAT(storage.files["f"], testing::StartsWith("[rank]\n")) << text;
+        EXPECT_THAT(storage.files["f"], testing::HasSubstr("level=7\n")) << text;
+        EXPECT_THAT(storage.files["f"], testing::EndsWith("hour=3\nminute=1\n")) << text;
+        EXPECT_EQ(storage.files.size(), 1U) << "nothing set aside";
+    }
+    storage.files = {{"f", ""}};
+    saves.sync();
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.whole("rank", "level", 1), 1);
+    EXPECT_TRUE(device.warnings.empty());
 }
 
 TEST_F(saving, a_failed_write_is_reported_once_and_goes_out_with_the_next) {

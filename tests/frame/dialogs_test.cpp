@@ -204,6 +204,62 @@ TEST_F(dialogs, take_turns_when_two_are_asked_at_once) {
     EXPECT_FALSE(game().paused());
 }
 
+TEST_F(dialogs, lie_beneath_the_plea_for_a_lost_pad_as_they_were_until_a_pad_is_back) {
+    using enum pad_button;
+    // Opened by a single call, the window then answers for itself.
+    const opener tell_once = [calls = 0](gravewick::game& game) mutable {
+        if (calls++ == 0) dialog_message(game, "Once");
+        return game.dialog.window ? none : first;
+    };
+    struct covered {
+        opener open;
+        std::function<void()> before;  ///< What the player had done in it.
+        std::function<void()> after;   ///< How he answers it then.
+        dialog_answer answer;
+    };
+    const std::function<void()> nothing = [] {};
+    const std::vector<covered> cases{
+        {tell, nothing, tapping(a), second},
+        {tell_once, nothing, [this] { tap(a), run(); }, first},
+        {yes_or_no, tapping(right), tapping(a), second},
+        {one_of_three, tapping(down), tapping(a), second},
+        {how_many, tapping(right), tapping(a), first},
+    };
+    boot(platform_kind::console);
+    run(10);
+    for (const covered& each : cases) {
+        SCOPED_TRACE(&each - cases.data());
+        begin();
+        const auto& caller = game().create<asker>({}, each.open);
+        run();
+        each.before();
+        const dialog_kind kind = game().dialog.kind;
+        const int amount = game().dialog.amount;
+
+        input.connect_pad(0, false);
+        run(2);
+        EXPECT_TRUE(shows("PLEASE RECONNECT CONTROLLER"));
+        for (const vec2 button : {vec2{0, 65}, vec2{60, 45}, vec2{0, 0}, vec2{-60, 45}}) click(view_centre + button);
+        tap(key::backspace);
+        run(30);
+        EXPECT_TRUE(shows("PLEASE RECONNECT CONTROLLER")) << "over the dialog, which takes no answer";
+        EXPECT_EQ(caller.answer, none);
+
+        input.connect_pad(0, true);
+        run(12);
+        EXPECT_FALSE(shows("PLEASE RECONNECT CONTROLLER"));
+        EXPECT_TRUE(game().paused() && game().dialog.window) << "the dialog is still open";
+        EXPECT_EQ(game().dialog.kind, kind);
+        EXPECT_EQ(game().dialog.amount, amount);
+        EXPECT_EQ(caller.answer, none);
+        each.after();
+        EXPECT_EQ(caller.answer, each.answer) << "as it would have been";
+        game().remove_all<asker>();
+        close_dialog(game());
+        run(2);
+    }
+}
+
 /// Offers itself for as long as it lives.
 class stall final : public game_object {
 public:

@@ -1,14 +1,20 @@
+#include <array>
+
+#include "baked/hud.h"
 #include "baked/rooms.h"
 #include "frame/feedback.h"
 #include "frame/profile/profile.h"
+#include "frame/profile/touch_layout.h"
 #include "support/match_test.h"
 
 namespace gravewick {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Not;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -116,10 +122,12 @@ TEST_F(starting, never_writes_over_a_profile_that_it_cannot_read) {
     EXPECT_THAT(device.warnings, Contains(HasSubstr("data.dat")).Times(1));
 }
 
-TEST_F(starting, keeps_a_profile_that_is_no_ini_text_aside_and_begins_a_new_one) {
+TEST_F(starting, keeps_a_profile_that_is_no_text_aside_and_begins_a_new_one) {
     using namespace std::string_literals;
     const std::string written_as_utf16 = "\xff\xfe[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n\0"s;
-    for (const std::string& bytes : {written_as_utf16, "[rank]\npoints=500\n\0\0\0"s, "{\"points\": 500}\n"s}) {
+    const std::string big_endian_without_mark = "\0[\0r\0a\0n\0k\0]\0\n\0p\0o\0i\0n\0t\0s\0=\0\x35\0\n"s;
+    for (const std::string& bytes :
+         {written_as_utf16, big_endian_without_mark, "[rank]\npoints=500\n\0\0\0"s, "\xfe\xff"s}) {
         memory.files = {{"data.dat", bytes}, {"data.dat.unreadable", "an older one"}};
         device.warnings.clear();
         boot();
@@ -150,6 +158,23 @@ TEST_F(starting, reads_a_profile_edited_by_hand_as_it_stands) {
     EXPECT_EQ(stored("rank", "mood"), "fine");
     EXPECT_FALSE(memory.files.contains("data.dat.unreadable"));
     EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+TEST_F(starting, keeps_every_line_that_it_can_read_of_each_file_and_skips_the_rest) {
+    for (const char* cut_short : {"note to self\n", "kil"}) {
+        memory.files = {{"data.dat", "[rank]\nname=Hero\nlevel=7\npoints=55\n" + std::string(cut_short)},
+                        {"button_layout.ini", "[layout]\r\ngrenade_x=16\r\nmoved it\r\ngrenade_y=20"},
+                        {"settings.ini", "mine\n[game]\nload=1\ncurrent_round=12\n?\ncurrent_mon"}};
+        device.warnings.clear();
+        begin();
+        EXPECT_EQ(profile().rank_name, "Hero");
+        EXPECT_EQ(profile().rank_level, 7);
+        EXPECT_EQ(profile().vok_points, 55);
+        EXPECT_EQ(stored_place(game(), touch_button::grenade), (vec2{16, 20}));
+        EXPECT_EQ(match().level, 12) << "the quick save";
+        EXPECT_THAT(memory.files, Not(Contains(Key(EndsWith(".unreadable")))));
+        EXPECT_THAT(device.warnings, IsEmpty());
+    }
 }
 
 class gamepads : public match_test {
@@ -198,6 +223,33 @@ TEST_F(gamepads, a_pad_lost_in_the_pause_menu_is_asked_for_over_it_and_the_menu_
     EXPECT_TRUE(game().paused() && game().dialog.kind == dialog_kind::three_buttons);
     tap(pad_button::a);
     EXPECT_FALSE(game().paused()) << "continue";
+}
+
+TEST_F(gamepads, are_asked_for_in_every_room_that_the_player_goes_to_until_one_is_back) {
+    boot(platform_kind::console);
+    run(10);
+    input.connect_pad(0, false);
+    run(2);
+    for (const room_id room : std::to_array<room_id>({room_game_settings, room_select_map, room_player, room_settings,
+                                                      room_button_layout, room_help, room_credits, room_rank,
+                                                      room_facebook, map_test, map_city, map_factory, map_carneval})) {
+        visit(room);
+        run(2);
+        EXPECT_TRUE(asks_for_pad() && game().paused()) << room->name;
+    }
+    input.connect_pad(0, true);
+    run(12);
+    EXPECT_FALSE(asks_for_pad());
+    EXPECT_THAT(drawn(spr_gamepad_controller), Not(IsEmpty())) << "the picture of the controls that it covered";
+
+    // START in the main menu fades into the mode room, and the pad is lost on the way there.
+    boot(platform_kind::console);
+    run(200);
+    tap(pad_button::a);
+    input.connect_pad(0, false);
+    EXPECT_TRUE(run_until([this] { return game().room() == room_game_settings; }, 200));
+    run(2);
+    EXPECT_TRUE(asks_for_pad());
 }
 
 TEST_F(gamepads, are_watched_even_for_someone_who_leaves_the_main_menu_at_once) {

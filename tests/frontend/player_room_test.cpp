@@ -277,6 +277,25 @@ TEST_F(player_room, accessories_add_to_the_stock_up_to_ten) {
     EXPECT_TRUE(shows("You can't carry any more of these"));
 }
 
+TEST_F(player_room, keeps_the_full_stock_notice_beneath_the_plea_for_a_lost_pad) {
+    open(room_tab::accessories, 50, platform_kind::console);
+    store("accessories", "item0", 10);
+    tap(pad_button::a);
+    ASSERT_TRUE(shows("You can't carry any more of these"));
+
+    input.connect_pad(0, false);
+    run(30);
+    click(ok);
+    EXPECT_TRUE(shows("PLEASE RECONNECT CONTROLLER"));
+    input.connect_pad(0, true);
+    run(12);
+    EXPECT_FALSE(shows("PLEASE RECONNECT CONTROLLER"));
+    EXPECT_TRUE(shows("You can't carry any more of these"));
+    tap(pad_button::a);
+    run(2);
+    EXPECT_FALSE(game().paused());
+}
+
 TEST_F(player_room, a_bought_perk_is_active_and_owned_ones_are_swapped_for_free) {
     open(room_tab::perks, 10);
     drag(on_picture, {-41});

@@ -20,7 +20,7 @@ constexpr int match_frames = 45;
 void check_round_trip(std::string_view bytes) {
     const std::string written = ini_document::parse(bytes).text();
     require(ini_document::parse(written).text() == written, "a file reads back as it was written");
-    require(!ini_document::is_ini_text(bytes) || ini_document::is_ini_text(written), "what is written is INI text");
+    require(!ini_document::is_text(bytes) || ini_document::is_text(written), "what is written is text");
 
     ini_document one_value;
     one_value.set("rank", "name", bytes);

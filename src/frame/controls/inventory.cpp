@@ -48,6 +48,7 @@ bool inventory::opener_released() const {
 }
 
 void inventory::on_input() {
+    if (game().dialog.covered()) return;
     const gamepad& pad = game().console_pad();
     const bool wants_out = input().pressed(key::i) || pad.pressed(pad_button::select) || pad.pressed(pad_button::b);
     if (wants_out && can_destroy) return choose(std::nullopt);

@@ -65,7 +65,7 @@ void gamepad_controller::on_timer(int slot) {
         fps_counter = rounded(game().device().measured_frame_rate());
     } else if (bind_last_connected(game())) {
         state_ = state::watching;
-        close_dialog(game());
+        withdraw_plea(game());
     } else {
         state_ = state::reconnect_controller;
     }
@@ -73,7 +73,7 @@ void gamepad_controller::on_timer(int slot) {
 
 void gamepad_controller::step() {
     if (state_ == state::watching && !game().pad().connected) {
-        dialog_message(game(), "PLEASE RECONNECT CONTROLLER");
+        raise_plea(game(), "PLEASE RECONNECT CONTROLLER");
         state_ = state::reconnect_controller;
     }
     if (state_ == state::reconnect_controller && bind_last_connected(game())) {

@@ -56,6 +56,13 @@ std::span<const dialog_button> buttons_of(dialog_kind kind) {
 
 }  // namespace
 
+void draw_dialog_panel(canvas& canvas, vec2 centre, std::string_view text, sprite_id picture) {
+    canvas.cover_view(colours::black, dimming);
+    canvas.sprite(picture ? picture : spr_dialog_panel, 0, centre);
+    text_shadowed(canvas, text, centre + text_place,
+                  {.font = dialog_line.font, .scale = uniform(text_scale), .max_width = dialog_line.width});
+}
+
 void HUD_message::on_create() {
     depth = depths::dialog;
     game().dialog.window = this;
@@ -111,6 +118,10 @@ void HUD_message::let_go_of_typing() {
 
 void HUD_message::poll() {
     if (game().dialog.kind == dialog_kind::text_input) game().dialog.string_val = input().typed();
+    if (game().dialog.covered()) {
+        pointer_armed_ = false;  // A press on the plea is no press on this.
+        return;
+    }
     if (std::exchange(polled_in_frame_, game().frame_number()) == game().frame_number()) return;
     vastaus = pointer_answer();
     if (vastaus == dialog_answer::none) vastaus = key_answer();
@@ -183,10 +194,7 @@ void HUD_message::draw(canvas& canvas) {
         return remove();  // Nobody would take its answer, so it could never be left.
     }
 
-    canvas.cover_view(colours::black, dimming);
-    canvas.sprite(request_->picture ? request_->picture : spr_dialog_panel, 0, view().centre());
-    text_shadowed(canvas, request_->message_string, view().centre() + text_place,
-                  {.font = dialog_line.font, .scale = uniform(text_scale), .max_width = dialog_line.width});
+    draw_dialog_panel(canvas, view().centre(), request_->message_string, request_->picture);
     draw_field(canvas);
     if (!request_->picture) draw_buttons(canvas);
 }

@@ -1,6 +1,7 @@
 #include "frame/dialogs/dialogs.h"
 
 #include "frame/dialogs/HUD_message.h"
+#include "frame/dialogs/plea_window.h"
 
 namespace gravewick {
 namespace {
@@ -40,5 +41,13 @@ dialog_answer dialog_string(game& game, std::string_view prompt, std::string_vie
 void close_dialog(game& game) {
     if (auto* window = game.first<HUD_message>()) window->close();
 }
+
+void raise_plea(game& game, std::string_view text) {
+    auto* plea = game.first<plea_window>();
+    if (!plea) plea = &game.create<plea_window>(game.view_corner);
+    plea->text = text;
+}
+
+void withdraw_plea(game& game) { game.remove_all<plea_window>(); }
 
 }  // namespace gravewick

@@ -39,4 +39,9 @@ dialog_answer dialog_string(game& game, std::string_view prompt, std::string_vie
 /// An answered window goes at the end of this frame, any other at once.
 void close_dialog(game& game);
 
+/// A plea, such as the one for a lost pad, stands over every dialog and in every room until it is withdrawn, and takes
+/// no answer: whatever it covers waits beneath it as it was, and takes input again once it has gone.
+void raise_plea(game& game, std::string_view text);
+void withdraw_plea(game& game);
+
 }  // namespace gravewick
