@@ -67,5 +67,29 @@ TEST_P(followed, companions_with_nothing_to_do_always_come_back_to_a_player_who_
     EXPECT_EQ(stuck, std::vector<std::string>{});
 }
 
+/// The police station, where he stands in the cells.
+class in_the_cells : public map_fixture {
+protected:
+    static constexpr vec2 in_a_cell{1400, 672};
+    static constexpr vec2 at_the_door{1269, 672};  ///< Of the cells, closed: a wall too high to jump, 2 px away.
+};
+
+INSTANTIATE_TEST_SUITE_P(maps, in_the_cells, testing::ValuesIn(cases_of({map_test})), name_of);
+
+TEST_P(in_the_cells, a_companion_does_not_hop_at_their_closed_door) {
+    begin_quietly(1);
+    autoplay(false);
+    put_player_at(in_a_cell);
+    bot& companion = one<bot>();
+    companion.place_at(at_the_door);
+    int frames_aloft = 0;  ///< At the door: roaming off, it climbs what lies farther along.
+    for (int frame = 0; frame < 30 * seconds; ++frame) {
+        play(1);
+        const bool there = companion.position.x > at_the_door.x - terrain_cell;
+        if (there && companion.position.y < at_the_door.y - 1) ++frames_aloft;
+    }
+    EXPECT_LT(frames_aloft, seconds);
+}
+
 }  // namespace
 }  // namespace gravewick

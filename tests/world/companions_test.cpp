@@ -369,13 +369,30 @@ TEST_F(companions, one_bitten_down_on_its_way_stays_where_it_fell) {
     EXPECT_EQ(one<bot>().position.x, x);
 }
 
-TEST_F(companions, jump_onto_a_step_that_they_stand_against_to_follow_the_player) {
-    constexpr double step_left = 704;
-    bot& companion = begin_with_companion();
-    place("solid", {step_left, floor_y - terrain_cell}, {1200, terrain_cell});
-    hero().place_at({1200, start.y - terrain_cell});
-    stand_still_at(companion, {step_left - walker_body.right - 1, start.y});
-    EXPECT_TRUE(run_until([&] { return companion.position.y < start.y - terrain_cell / 2; }, frames_per_second));
+/// Stopped up to a stride short of a wall, with the player beyond it: a step it jumps onto, a door it stays at.
+TEST_F(companions, jump_onto_a_step_that_they_stand_against_but_not_at_a_door) {
+    constexpr double wall_left = 704;
+    constexpr double door_height = 2 * terrain_cell;
+    for (const double gap : {0, 1, 2, 3}) {
+        SCOPED_TRACE(gap);
+        bot& climber = begin_with_companion();
+        place("solid", {wall_left, floor_y - terrain_cell}, {1200, terrain_cell});
+        hero().place_at({1200, start.y - terrain_cell});
+        stand_still_at(climber, {wall_left - walker_body.right - gap, start.y});
+        EXPECT_TRUE(run_until([&] { return climber.position.y < start.y - terrain_cell / 2; }, frames_per_second));
+
+        bot& blocked = begin_with_companion();
+        place("solid", {wall_left, 0}, {terrain_cell, floor_y - door_height});
+        place("door", {wall_left, floor_y - door_height});
+        hero().place_at(on_floor(wall_left + 2 * terrain_cell - start.x));
+        stand_still_at(blocked, {wall_left - walker_body.right - gap, start.y});
+        int frames_aloft = 0;
+        for (int frame = 0; frame < 3 * frames_per_second; ++frame) {
+            run();
+            if (blocked.position.y < start.y) ++frames_aloft;
+        }
+        EXPECT_EQ(frames_aloft, 0);
+    }
 }
 
 /// Too high to jump, with the player beyond: the wall turns it back every few frames, but it roams off all the same.
