@@ -6,7 +6,7 @@
 namespace gravewick {
 namespace {
 
-/// Companions with nothing to do, left to follow a player who goes from place to place.
+/// Companions with nothing to do, left to follow a player who goes from place to place and stays there a while.
 class followed : public map_fixture {
 protected:
     static constexpr double far_away = 200;
@@ -16,14 +16,32 @@ protected:
     static constexpr int longest_rest = 10 * seconds;
     /// He walks off for 10 s at a time, often to the other end of the map, faster than they can follow.
     static constexpr int longest_absence = 90 * seconds;
+    static constexpr int walk = 10 * seconds;
+    /// Long enough to tell one that is slow to come from one that never comes.
+    static constexpr int stay = 60 * seconds;
 
     /// A scout that leads it back to him is no errand of its own.
     bool busy(const bot& companion) {
         return !companion.is_up() || companion.reviving || companion.sight.see_enemy || !hero().is_up();
     }
 
-    /// Plays on, and notes each companion that stands idle far from him, or stays far from him, for too long.
+    /// He walks to place after place and stays at each, and they follow him.
+    void go_round() {
+        open_everything();
+        for (const vec2 place : areas(long_form() ? 150 : 400)) {
+            pilot->destination = walker_body.moved(place);
+            watch_companions(walk);
+            pilot->destination.reset();
+            watch_companions(stay);
+        }
+        RecordProperty("longest away from him as he stands",
+                       std::to_string(longest_wait.frames / seconds) + " s, to " + longest_wait.where);
+    }
+
+    /// Plays on, and notes each companion that stands idle far from him, or stays far from him, for too long, and the
+    /// longest that any stays free and far from him while he stands.
     void watch_companions(int frames) {
+        const bool he_stands = !pilot->destination;
         for (int frame = 0; frame < frames; ++frame) {
             play(1);
             for (const bot& companion : game().all<bot>()) {
@@ -34,20 +52,27 @@ protected:
                     its.rest = 0;
                 }
                 its.absence = idle ? its.absence + 1 : 0;
+                its.wait = idle && he_stands ? its.wait + 1 : 0;
                 const std::string where = text_of(companion.position) + " while he is at " + text_of(hero().position);
                 if (++its.rest == longest_rest) stuck.push_back("stands at " + where);
                 if (its.absence == longest_absence) stuck.push_back("stays away at " + where);
+                if (its.wait > longest_wait.frames) longest_wait = {its.wait, where};
             }
         }
     }
 
     std::vector<std::string> stuck;
+    struct wait {
+        int frames = 0;
+        std::string where{};  ///< At its end, or as far as it went.
+    } longest_wait;
 
 private:
     struct watch {
         vec2 spot;
         int rest = 0;     ///< Frames idle on that spot,
-        int absence = 0;  ///< and idle far from him.
+        int absence = 0;  ///< idle far from him,
+        int wait = 0;     ///< and idle far from him while he stands.
     };
     std::map<int, watch> watches_;  ///< By companion.
 };
@@ -57,13 +82,14 @@ INSTANTIATE_TEST_SUITE_P(maps, followed, testing::ValuesIn(cases_of({map_test, m
 
 TEST_P(followed, companions_with_nothing_to_do_always_come_back_to_a_player_who_walks_off) {
     begin_quietly(3);
-    open_everything();
-    for (const vec2 place : areas(long_form() ? 150 : 400)) {
-        pilot->destination = walker_body.moved(place);
-        watch_companions(10 * seconds);
-        pilot->destination.reset();
-        watch_companions(10 * seconds);
-    }
+    go_round();
+    EXPECT_EQ(stuck, std::vector<std::string>{});
+}
+
+TEST_P(followed, companions_come_back_between_fights_to_a_player_who_walks_off) {
+    begin(3);
+    pilot->roams = false;
+    go_round();
     EXPECT_EQ(stuck, std::vector<std::string>{});
 }
 
