@@ -6,10 +6,13 @@
 namespace gravewick {
 namespace {
 
+constexpr double far_away = 200;
+/// What he may wait for one that has strayed far: a few seconds before it sends its scout, and the long way round.
+constexpr int longest_wait_for_one = 45 * frames_per_second;
+
 /// Companions with nothing to do, left to follow a player who goes from place to place and stays there a while.
 class followed : public map_fixture {
 protected:
-    static constexpr double far_away = 200;
     static constexpr double stir = 16;  ///< Less than this is standing still.
     /// One that has lost its way waits a few seconds before it sends its scout, and as long before it calls back a
     /// scout that it cannot follow.
@@ -84,6 +87,7 @@ TEST_P(followed, companions_with_nothing_to_do_always_come_back_to_a_player_who_
     begin_quietly(3);
     go_round();
     EXPECT_EQ(stuck, std::vector<std::string>{});
+    EXPECT_LE(longest_wait.frames, longest_wait_for_one) << longest_wait.where;
 }
 
 TEST_P(followed, companions_come_back_between_fights_to_a_player_who_walks_off) {
@@ -91,6 +95,7 @@ TEST_P(followed, companions_come_back_between_fights_to_a_player_who_walks_off) 
     pilot->roams = false;
     go_round();
     EXPECT_EQ(stuck, std::vector<std::string>{});
+    EXPECT_LE(longest_wait.frames, longest_wait_for_one) << longest_wait.where;
 }
 
 /// The police station, where he stands in the cells.
@@ -98,6 +103,8 @@ class in_the_cells : public map_fixture {
 protected:
     static constexpr vec2 in_a_cell{1400, 672};
     static constexpr vec2 at_the_door{1269, 672};  ///< Of the cells, closed: a wall too high to jump, 2 px away.
+    static constexpr vec2 upstairs{1228, 160};     ///< Beside a hole in the floor with a pad below it.
+    static constexpr vec2 far_below{1905, 1052};   ///< In the sewer.
 };
 
 INSTANTIATE_TEST_SUITE_P(maps, in_the_cells, testing::ValuesIn(cases_of({map_test})), name_of);
@@ -115,6 +122,21 @@ TEST_P(in_the_cells, a_companion_does_not_hop_at_their_closed_door) {
         if (there && companion.position.y < at_the_door.y - 1) ++frames_aloft;
     }
     EXPECT_LT(frames_aloft, seconds);
+}
+
+TEST_P(in_the_cells, a_companion_comes_upstairs_from_far_below) {
+    begin_quietly(1);
+    game().remove_all<door>();
+    autoplay(false);
+    put_player_at(upstairs);
+    bot& companion = one<bot>();
+    companion.place_at(far_below);
+    int frames = 0;
+    for (; frames < 2 * longest_wait_for_one && distance(companion.position, hero().position) > far_away; ++frames) {
+        play(1);
+    }
+    RecordProperty("seconds", std::to_string(frames / seconds));
+    EXPECT_LE(frames, longest_wait_for_one);
 }
 
 }  // namespace

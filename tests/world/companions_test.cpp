@@ -440,6 +440,19 @@ TEST_F(walled_off, the_scout_that_leads_one_back_gives_way_to_a_rescue_when_he_g
     EXPECT_TRUE(run_until([&] { return scout_out_to(errand::rescue); }, 2));
 }
 
+/// As on a pad that throws it up and back again: it gets about, but no nearer to him along the way.
+TEST_F(walled_off, one_that_only_bounces_under_its_scout_calls_it_back) {
+    bot& companion = wall_off(4 * terrain_cell);
+    ASSERT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
+    const vec2 floor_spot{wall_left - walker_body.right - 5 * terrain_cell, start.y};
+    int frame = 0;
+    const auto bounce = [&] {
+        companion.place_at(floor_spot - vec2{0, ++frame % 2 * 3 * terrain_cell});
+        return count<search_player>() == 0;
+    };
+    EXPECT_TRUE(run_until(bounce, 8 * frames_per_second));
+}
+
 /// Some ways the grid does not know; roaming may yet find them.
 TEST_F(walled_off, one_calls_back_a_scout_that_finds_no_way_and_tries_again_later) {
     bot& companion = wall_off(floor_y);
