@@ -1,5 +1,7 @@
 #include "engine/paths.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -13,6 +15,27 @@ double path::length() const {
     double total = 0;
     for (std::size_t index = 1; index < points.size(); ++index) total += distance(points[index - 1], points[index]);
     return total;
+}
+
+double path::reach_of(vec2 point) const {
+    double reach = 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    double before = 0;
+    for (std::size_t index = 1; index < points.size(); ++index) {
+        const vec2 from = points[index - 1];
+        const vec2 stretch = points[index] - from;
+        const double stretch_length = engine::length(stretch);
+        const vec2 out = point - from;
+        const double projected = stretch_length > 0 ? (out.x * stretch.x + out.y * stretch.y) / stretch_length : 0;
+        const double along = std::clamp(projected, 0.0, stretch_length);
+        const vec2 foot = stretch_length > 0 ? from + stretch * (along / stretch_length) : from;
+        if (distance(point, foot) < nearest) {
+            nearest = distance(point, foot);
+            reach = before + along;
+        }
+        before += stretch_length;
+    }
+    return reach;
 }
 
 path_grid::path_grid(vec2 room_size, double cell_size)

@@ -13,6 +13,8 @@ struct path {
     std::vector<vec2> points{};
 
     double length() const;
+    /// How far along it lies its point nearest to `point`.
+    double reach_of(vec2 point) const;
 };
 
 /// Square cells over a room, each free or blocked.
@@ -48,6 +50,8 @@ public:
     void follow(path route, vec2 position, double path_speed);
     bool following() const { return !route_.points.empty(); }
     const path& route() const { return route_; }
+    /// What a walker at `point` has still to go: from the path's point nearest to it to the end.
+    double distance_left(vec2 point) const { return route_.length() - route_.reach_of(point - shift_); }
 
     /// Returns the new position. At either end the follower turns round: `speed` changes its sign.
     vec2 advance();

@@ -147,6 +147,19 @@ TEST(paths, lead_round_a_wall_and_turn_the_follower_at_their_end) {
     EXPECT_EQ(follower.speed, -100);
 }
 
+TEST(paths, tell_how_far_a_walker_beside_the_path_has_still_to_go) {
+    const path route{{{0, 0}, {0, 100}, {50, 100}}};
+    EXPECT_EQ(route.reach_of({-20, 30}), 30);
+    EXPECT_EQ(route.reach_of({40, 130}), 140);
+    EXPECT_EQ(route.reach_of({-10, -10}), 0);
+
+    path_follower follower;
+    follower.follow(route, {200, 0}, 4);
+    EXPECT_EQ(follower.distance_left({200, 0}), 150);
+    EXPECT_EQ(follower.distance_left({220, 60}), 90);
+    EXPECT_EQ(follower.distance_left({300, 100}), 0);
+}
+
 }  // namespace
 TEST(utf8, malformed_bytes_become_replacement_characters) {
     EXPECT_EQ(decode_utf8("aä€😀"), U"aä€😀");

@@ -41,6 +41,7 @@ void map_fixture::begin(int companions) {
     start_match(GetParam().room, game_mode::survival, companions);
     hero().immortal = true;
     autoplay(true);
+    routes_.emplace(game());
 }
 
 void map_fixture::begin_quietly(int companions) {
@@ -48,7 +49,6 @@ void map_fixture::begin_quietly(int companions) {
     match().level = quiet_round;
     match().total_zombies = phantom_zombies;
     pilot->roams = false;
-    routes_.emplace(game());
     play(seconds);
 }
 

@@ -369,13 +369,30 @@ TEST_F(companions, one_bitten_down_on_its_way_stays_where_it_fell) {
     EXPECT_EQ(one<bot>().position.x, x);
 }
 
-TEST_F(companions, jump_onto_a_step_that_they_stand_against_to_follow_the_player) {
-    constexpr double step_left = 704;
-    bot& companion = begin_with_companion();
-    place("solid", {step_left, floor_y - terrain_cell}, {1200, terrain_cell});
-    hero().place_at({1200, start.y - terrain_cell});
-    stand_still_at(companion, {step_left - walker_body.right - 1, start.y});
-    EXPECT_TRUE(run_until([&] { return companion.position.y < start.y - terrain_cell / 2; }, frames_per_second));
+/// Stopped up to a stride short of a wall, with the player beyond it: a step it jumps onto, a door it stays at.
+TEST_F(companions, jump_onto_a_step_that_they_stand_against_but_not_at_a_door) {
+    constexpr double wall_left = 704;
+    constexpr double door_height = 2 * terrain_cell;
+    for (const double gap : {0, 1, 2, 3}) {
+        SCOPED_TRACE(gap);
+        bot& climber = begin_with_companion();
+        place("solid", {wall_left, floor_y - terrain_cell}, {1200, terrain_cell});
+        hero().place_at({1200, start.y - terrain_cell});
+        stand_still_at(climber, {wall_left - walker_body.right - gap, start.y});
+        EXPECT_TRUE(run_until([&] { return climber.position.y < start.y - terrain_cell / 2; }, frames_per_second));
+
+        bot& blocked = begin_with_companion();
+        place("solid", {wall_left, 0}, {terrain_cell, floor_y - door_height});
+        place("door", {wall_left, floor_y - door_height});
+        hero().place_at(on_floor(wall_left + 2 * terrain_cell - start.x));
+        stand_still_at(blocked, {wall_left - walker_body.right - gap, start.y});
+        int frames_aloft = 0;
+        for (int frame = 0; frame < 3 * frames_per_second; ++frame) {
+            run();
+            if (blocked.position.y < start.y) ++frames_aloft;
+        }
+        EXPECT_EQ(frames_aloft, 0);
+    }
 }
 
 /// Too high to jump, with the player beyond: the wall turns it back every few frames, but it roams off all the same.
@@ -421,6 +438,19 @@ TEST_F(walled_off, the_scout_that_leads_one_back_gives_way_to_a_rescue_when_he_g
     ASSERT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
     hero().hp = 0;
     EXPECT_TRUE(run_until([&] { return scout_out_to(errand::rescue); }, 2));
+}
+
+/// As on a pad that throws it up and back again: it gets about, but no nearer to him along the way.
+TEST_F(walled_off, one_that_only_bounces_under_its_scout_calls_it_back) {
+    bot& companion = wall_off(4 * terrain_cell);
+    ASSERT_TRUE(run_until([&] { return scout_out_to(errand::follow); }, 5 * frames_per_second));
+    const vec2 floor_spot{wall_left - walker_body.right - 5 * terrain_cell, start.y};
+    int frame = 0;
+    const auto bounce = [&] {
+        companion.place_at(floor_spot - vec2{0, ++frame % 2 * 3 * terrain_cell});
+        return count<search_player>() == 0;
+    };
+    EXPECT_TRUE(run_until(bounce, 8 * frames_per_second));
 }
 
 /// Some ways the grid does not know; roaming may yet find them.

@@ -91,30 +91,38 @@ TEST_P(companions_on_map, three_clear_the_early_rounds_for_an_idle_player) {
     }
 }
 
+/// Whether one is revived depends on whether another runs into it, so a match may pass without; another seed or two
+/// makes sure that both ends are seen.
 TEST_P(companions_on_map, keep_count_of_those_alive_as_they_go_down_are_revived_and_bleed_out) {
-    boot();
-    start_match(map().room, game_mode::survival, 3);
-    struct member {
-        handle<bot> companion;
-        bool up = true;
-    };
-    std::vector<member> party;
-    for (bot& each : game().all<bot>()) party.push_back({each});
+    constexpr int last_seed = 4;
     int downs = 0;
     int revivals = 0;
     std::ptrdiff_t gone = 0;
-    for (int frame = 0; frame < 40000 && !party.empty(); ++frame) {
-        run();
-        ASSERT_EQ(std::ranges::count_if(game().all<bot>(), &bot::is_up), match().alive_bots) << frame;
-        gone += std::erase_if(party, [](const member& each) { return !each.companion; });
-        for (member& each : party) {
-            if (std::exchange(each.up, each.companion->is_up()) != each.up) ++(each.up ? revivals : downs);
+    for (seed = 1; seed <= last_seed && (revivals == 0 || gone < 3); ++seed) {
+        SCOPED_TRACE(seed);
+        boot();
+        start_match(map().room, game_mode::survival, 3);
+        struct member {
+            handle<bot> companion;
+            bool up = true;
+        };
+        std::vector<member> party;
+        for (bot& each : game().all<bot>()) party.push_back({each});
+        gone = 0;
+        for (int frame = 0; frame < 40000 && !party.empty(); ++frame) {
+            run();
+            ASSERT_EQ(std::ranges::count_if(game().all<bot>(), &bot::is_up), match().alive_bots) << frame;
+            gone += std::erase_if(party, [](const member& each) { return !each.companion; });
+            for (member& each : party) {
+                if (std::exchange(each.up, each.companion->is_up()) != each.up) ++(each.up ? revivals : downs);
+            }
         }
+        EXPECT_EQ(match().bots, 3);
+        RecordProperty("downs, revivals, gone by seed " + std::to_string(seed),
+                       testing::PrintToString(std::tuple(downs, revivals, gone)));
     }
-    RecordProperty("downs, revivals, gone", testing::PrintToString(std::tuple(downs, revivals, gone)));
     EXPECT_GT(revivals, 0);
     EXPECT_EQ(gone, 3);
-    EXPECT_EQ(match().bots, 3);
 }
 
 class companions_at_the_lift : public rescue_test {

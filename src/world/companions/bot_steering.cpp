@@ -75,10 +75,12 @@ void bot_steering::catch_up_with(vec2 point) {
 }
 
 /// Judged on the way it means to go, after the stride: one that sets off toward a wall that it stands against is
-/// kept back by it in that very stride, and would otherwise never be seen walking at it.
+/// kept back by it in that very stride, and would otherwise never be seen walking at it. A wall that its next stride
+/// would run into is a step when that stride, a cell higher, is free; a wall a few pixels ahead is no step for
+/// being free a pixel ahead.
 void bot_steering::jump_at_walls(bot_dir way) {
-    const double ahead = sign_of(way);
-    if (ahead != 0 && !owner_.free_at({ahead * myspeed, 0}) && owner_.free_at({ahead, -terrain_cell})) jump = true;
+    const vec2 stride{sign_of(way) * myspeed, 0};
+    if (way != standing && !owner_.free_at(stride) && owner_.free_at(stride - vec2{0, terrain_cell})) jump = true;
 }
 
 /// It never stands still for long: it backs away from a wall and makes for its target.

@@ -49,6 +49,10 @@ bool search_player::plan_from(vec2 point) {
     return route.has_value();
 }
 
+double search_player::way_left(vec2 point) const {
+    return has_route() ? path.distance_left(point) : distance(point, one<player>().position);
+}
+
 void search_player::tag_along() {
     place_at(goto_->position);
     arm(plan_again, retry_delay);

@@ -23,6 +23,8 @@ public:
     errand why() const { return why_; }
 
     bool has_route() const { return path.following(); }
+    /// How far one at `point` has still to go to the player: along the route, or straight to him without one.
+    double way_left(vec2 point) const;
     bool heads_straight_up() const;
     bool heads_upward() const;
     /// Without a route it is the companion who leads; the scout tries again when that has stopped.
