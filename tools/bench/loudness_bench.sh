@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How loud each scene that a player sits through comes out of the real program: 30 s of what the mixer plays, through
 # SDL's disk driver at real time, measured by ffmpeg's R128 meter. Usage: loudness_bench.sh GRAVEWICK [SCENE...]
-# Scenes: menu player_room pause death round1 round10 round30. Set KEEP=DIR to keep each capture as DIR/SCENE.f32.
+# Scenes: menu player_room pause death round1 round10 round30 round30_rockets. Set KEEP=DIR to keep each capture as DIR/SCENE.f32.
 set -u
 export LC_ALL=C
 source "$(dirname "$(readlink -f "$0")")/../scripts/window.sh"
@@ -9,7 +9,7 @@ command -v ffmpeg >/dev/null || fail "ffmpeg is needed"
 
 readonly seconds=30
 readonly bytes_a_second=$((44100 * 2 * 4)) # The mixer's stereo floats.
-readonly minigun=3 mp5=14
+readonly minigun=3 rpg=10 mp5=14
 capture=mix.f32
 
 start_with_sound() { start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture" "$@"; }
@@ -42,7 +42,7 @@ listen() {
         / I: / { loudness = $2 }
         /True peak:/ { peaks = 1 }
         peaks && /Peak:/ { peak = $2 }
-        END { printf "  %-12s %7.1f LUFS %7.1f dBTP\n", name, loudness, peak }'
+        END { printf "  %-16s %7.1f LUFS %7.1f dBTP\n", name, loudness, peak }'
 }
 
 shoot() { xdotool mousedown 1 sleep 2 mouseup 1 && press r && cheat fullclipsforme; }
@@ -91,20 +91,24 @@ scene_round10() {
     listen round10 fight_on
 }
 
-scene_round30() {
-    fight_save 30 $minigun 4
+# late_fight GUN NAME: round 30 with three companions and four turrets.
+late_fight() {
+    fight_save 30 "$1" 4
     start_with_sound
     start_match 3
     keep_trying : stored second '>' 0
     cheat steelwallfury
     place_turrets 4
     point 40 170
-    listen round30 fight_on
+    listen "$2" fight_on
 }
+
+scene_round30() { late_fight $minigun round30; }
+scene_round30_rockets() { late_fight $rpg round30_rockets; }
 
 echo "Loudness of 30 s of each scene (load $(cut -d ' ' -f 1 /proc/loadavg) on $(nproc) cores)"
 scenes=("${@:2}")
-((${#scenes[@]} > 0)) || scenes=(menu player_room pause death round1 round10 round30)
+((${#scenes[@]} > 0)) || scenes=(menu player_room pause death round1 round10 round30 round30_rockets)
 for scene in "${scenes[@]}"; do
     "scene_$scene"
     stop
