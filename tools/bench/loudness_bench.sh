@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # How loud each scene that a player sits through comes out of the real program: 30 s of what the mixer plays, through
-# SDL's disk driver at real time, measured by ffmpeg's R128 meter. Usage: loudness_bench.sh GRAVEWICK [SCENE...]
-# Scenes: menu player_room pause death round1 round10 round30 round30_rockets. Set KEEP=DIR to keep each capture as DIR/SCENE.f32.
+# SDL's disk driver at real time, measured by ffmpeg's R128 meter, and whether the scenes keep to the aims below.
+# Usage, on an X server as window_bench.sh: loudness_bench.sh GRAVEWICK [SCENE...]
+# Scenes: menu player_room pause death round1 round10 round30 round30_rockets (all by default).
+# KEEP=DIR keeps each capture as DIR/SCENE.f32.
 set -u
 export LC_ALL=C
 source "$(dirname "$(readlink -f "$0")")/../scripts/window.sh"
 command -v ffmpeg >/dev/null || fail "ffmpeg is needed"
 
 readonly seconds=30
+readonly quietest=-26 loudest=-20 widest=4 highest_peak=-1 # LUFS, LU between scenes, dBTP.
 readonly bytes_a_second=$((44100 * 2 * 4)) # The mixer's stereo floats.
 readonly minigun=3 rpg=10 mp5=14
 capture=mix.f32
@@ -42,7 +45,7 @@ listen() {
         / I: / { loudness = $2 }
         /True peak:/ { peaks = 1 }
         peaks && /Peak:/ { peak = $2 }
-        END { printf "  %-16s %7.1f LUFS %7.1f dBTP\n", name, loudness, peak }'
+        END { printf "  %-16s %7.1f LUFS %7.1f dBTP\n", name, loudness, peak }' | tee -a table
 }
 
 shoot() { xdotool mousedown 1 sleep 2 mouseup 1 && press r && cheat fullclipsforme; }
@@ -106,7 +109,7 @@ late_fight() {
 scene_round30() { late_fight $minigun round30; }
 scene_round30_rockets() { late_fight $rpg round30_rockets; }
 
-echo "Loudness of 30 s of each scene (load $(cut -d ' ' -f 1 /proc/loadavg) on $(nproc) cores)"
+echo "Loudness of $seconds s of each scene (load $(cut -d ' ' -f 1 /proc/loadavg) on $(nproc) cores)"
 scenes=("${@:2}")
 ((${#scenes[@]} > 0)) || scenes=(menu player_room pause death round1 round10 round30 round30_rockets)
 for scene in "${scenes[@]}"; do
@@ -114,3 +117,13 @@ for scene in "${scenes[@]}"; do
     stop
     rm -f "$capture"
 done
+awk -v quietest=$quietest -v loudest=$loudest -v widest=$widest -v highest_peak=$highest_peak '
+    NR == 1 || $2 < low { low = $2 }
+    NR == 1 || $2 > high { high = $2 }
+    NR == 1 || $4 > peak { peak = $4 }
+    END {
+        met = low >= quietest && high <= loudest && high - low <= widest && peak <= highest_peak
+        printf "  from %.1f to %.1f LUFS (aim %d to %d), %.1f LU apart (aim %d), true peak %.1f dBTP (aim %d): %s\n",
+               low, high, quietest, loudest, high - low, widest, peak, highest_peak, met ? "met" : "MISSED"
+        exit !met
+    }' table
