@@ -15,7 +15,11 @@
 #include "baked/sound_catalogue.h"
 #include "baked/sounds.h"
 #include "drive/headless/headless_game.h"
+#include "platform/audio/ducker.h"
+#include "platform/audio/headroom.h"
+#include "platform/audio/leveller.h"
 #include "platform/audio/limiter.h"
+#include "platform/audio/loudness.h"
 #include "play/player/player.h"
 
 namespace bake::sound {
@@ -94,9 +98,19 @@ sound_id sound_named(std::string_view name) {
     return found != all_sounds.end() ? *found : throw std::out_of_range(std::string(name));
 }
 
+/// The effects and the music under them, apart, as the speaker is given them.
+struct scene {
+    samples effects;
+    samples music;
+};
+
+samples opening(sound_id music, std::size_t length) {
+    return {heard(music).begin(), heard(music).begin() + static_cast<std::ptrdiff_t>(length)};
+}
+
 /// A minute of round 12 with three companions, played by the autoplayer: every sound that the game starts,
-/// added in at its frame, over the music of the map.
-samples captured_fight(engine::room_id map) {
+/// added in at its frame, and the music of the map.
+scene captured_fight(engine::room_id map) {
     constexpr int frames_a_second = 30;
     constexpr int frames = 60 * frames_a_second;
     drive::headless_game rig;
@@ -111,50 +125,27 @@ samples captured_fight(engine::room_id map) {
     rig.game().one<gravewick::player>().immortal = true;
     rig.autoplay(true);
     rig.mixer.played.clear();
-    samples mix;
+    samples effects;
     for (int frame = 0; frame < frames; ++frame) {
         rig.run();
         for (const std::string_view name : std::exchange(rig.mixer.played, {})) {
-            add(mix, heard(sound_named(name)), frame * sample_rate / frames_a_second);
+            add(effects, heard(sound_named(name)), frame * sample_rate / frames_a_second);
         }
     }
-    mix.resize(sample_count(static_cast<double>(frames) / frames_a_second));
-    add(mix, std::span(heard(music)).first(mix.size()), 0);
-    return mix;
+    effects.resize(sample_count(static_cast<double>(frames) / frames_a_second));
+    return {effects, opening(music, effects.size())};
 }
 
 /// EBU R128 integrated loudness, in LUFS, of a signal that both speakers play alike.
 double loudness(std::span<const float> signal) {
-    // The K-weighting: a shelf that lifts what the head lifts, then a high-pass, drawn for this rate.
-    struct biquad {
-        double b0, b1, b2, a1, a2;
-        double z1 = 0, z2 = 0;
-        double operator()(double in) {
-            const double out = b0 * in + z1;
-            z1 = b1 * in - a1 * out + z2;
-            z2 = b2 * in - a2 * out;
-            return out;
-        }
-    };
-    const auto tangent = [](double hz) { return std::tan(std::numbers::pi * hz / sample_rate); };
-    const double k = tangent(1681.974450955533);
-    const double q = 0.7071752369554196;
-    const double vh = std::pow(10, 3.999843853973347 / 20);
-    const double vb = std::pow(vh, 0.4996667741545416);
-    const double a0 = 1 + k / q + k * k;
-    biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    const double kh = tangent(38.13547087602444);
-    const double qh = 0.5003270373238773;
-    const double ah = 1 + kh / qh + kh * kh;
-    biquad high_pass{1, -2, 1, 2 * (kh * kh - 1) / ah, (1 - kh / qh + kh * kh) / ah};
+    platform::k_weighting weighting(sample_rate);
 
     // Blocks of 400 ms, a new one every 100 ms, each the power of both speakers.
     const std::size_t step = sample_count(0.1);
     std::vector<double> steps;
     double sum = 0;
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        const double weighted = high_pass(shelf(signal[i]));
+        const double weighted = weighting(signal[i]);
         sum += weighted * weighted;
         if ((i + 1) % step == 0) steps.push_back(std::exchange(sum, 0) / static_cast<double>(step));
     }
@@ -162,7 +153,7 @@ double loudness(std::span<const float> signal) {
     for (std::size_t i = 3; i < steps.size(); ++i) {
         blocks.push_back((steps[i - 3] + steps[i - 2] + steps[i - 1] + steps[i]) / 2);
     }
-    const auto lufs = [](double power) { return -0.691 + 10 * std::log10(power); };
+    using platform::lufs;
     const auto gated_mean = [&](double threshold) {
         double total = 0;
         int count = 0;
@@ -236,7 +227,37 @@ TEST(baked_sounds, loops_neither_click_nor_pause_where_they_join) {
     }
 }
 
-constexpr double mixer_gain = 0.45;  ///< The speaker's headroom.
+constexpr double mixer_gain = platform::headroom;
+constexpr std::size_t buffer = 1024;  ///< The speaker's, in samples of each speaker.
+
+/// The music's gain in each of the speaker's buffers, under these effects.
+std::vector<double> music_gains(std::span<const float> effects) {
+    platform::ducker ducker;
+    std::vector<double> gains;
+    for (std::size_t start = 0; start < effects.size(); start += buffer) {
+        const std::span<const float> part = effects.subspan(start, std::min(buffer, effects.size() - start));
+        gains.push_back(ducker.music_gain(rms(part) * rms(part), static_cast<double>(part.size()) / sample_rate));
+    }
+    return gains;
+}
+
+/// The music, lowered under the effects as the speaker lowers it.
+samples lowered_music(const scene& heard) {
+    samples music(heard.effects.size());
+    const std::vector<double> gains = music_gains(heard.effects);
+    for (std::size_t i = 0; i < music.size(); ++i) {
+        // The speaker lowers the music from the buffer after the one that it heard.
+        const std::size_t part = i / buffer;
+        music[i] = static_cast<float>(gains[part > 0 ? part - 1 : 0] * heard.music.at(i));
+    }
+    return music;
+}
+
+samples mixed(const scene& heard) {
+    samples mix = lowered_music(heard);
+    add(mix, heard.effects, 0);
+    return mix;
+}
 
 TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_music) {
     const samples companions = din({{snd_heavy_shot, 5}, {snd_uzi, 3}, {snd_shotgun, 10}});
@@ -259,17 +280,28 @@ TEST(baked_sounds, a_full_fight_does_not_clip_and_its_gunfire_stands_over_the_mu
                          {snd_sfx_money_pick, 15},
                          {snd_tank_scream, 150}});
     add(fight, companions, 0);
-    add(fight, std::span(heard(snd_music_boss)).first(fight.size()), 0);
-    EXPECT_LT(peak(fight) * mixer_gain, 1);
+    EXPECT_LT(peak(mixed({fight, opening(snd_music_boss, fight.size())})) * mixer_gain, 1);
 
-    const double gunfire = rms(din({{snd_heavy_shot, 5}, {snd_minigun, 2}}));
-    EXPECT_NEAR(to_decibels(gunfire / rms(heard(snd_music_boss))), 10, 3);
+    const samples gunfire = din({{snd_heavy_shot, 5}, {snd_minigun, 2}});
+    const samples music = lowered_music({gunfire, opening(snd_music_boss, gunfire.size())});
+    EXPECT_NEAR(to_decibels(rms(gunfire) / rms(music)), 10, 3);
 }
 
-/// What the speaker makes of a mix.
-samples played(samples mix) {
-    amplify(mix, mixer_gain);
-    return mix;
+/// What the speaker makes of a scene, played alike on both speakers: the left one.
+samples played(const scene& heard) {
+    const samples mix = mixed(heard);
+    platform::leveller leveller(sample_rate);
+    platform::limiter limiter;
+    samples out;
+    for (std::size_t start = 0; start < mix.size(); start += buffer) {
+        samples stereo;
+        for (std::size_t i = start; i < std::min(start + buffer, mix.size()); ++i)
+            stereo.insert(stereo.end(), 2, mix[i]);
+        const double held = leveller.follow(stereo, mixer_gain);
+        limiter.process(stereo, static_cast<float>(mixer_gain * held));
+        for (std::size_t i = 0; i < stereo.size(); i += 2) out.push_back(stereo[i]);
+    }
+    return out;
 }
 
 constexpr double broadcast_loudness = -23;  ///< LUFS, where a fight and a menu both belong.
@@ -277,15 +309,15 @@ constexpr double loudness_leeway = 3;
 constexpr double highest_true_peak = -1;  ///< dBFS, which a loudspeaker or a lossy copy still takes cleanly.
 
 TEST(baked_sounds, a_captured_fight_is_as_loud_as_the_menu_and_leaves_the_speakers_limiter_idle) {
-    const samples menu = played(heard(snd_menu));
+    const samples menu = played({samples(heard(snd_menu).size()), heard(snd_menu)});
     EXPECT_NEAR(loudness(menu), broadcast_loudness, loudness_leeway);
     EXPECT_LT(true_peak(menu), highest_true_peak);
     // Braces round the rooms themselves would copy them, and the game would know no copy for a map.
     for (const engine::room_id map : std::array<engine::room_id, 2>{map_test, map_carneval}) {
-        const samples fight = captured_fight(map);
-        EXPECT_GT(to_decibels(rms(fight)), -40) << map->name;
-        EXPECT_LT(peak(fight) * mixer_gain, platform::limiter::ceiling) << map->name;
+        const scene fight = captured_fight(map);
+        EXPECT_GT(to_decibels(rms(fight.effects)), -40) << map->name;
         const samples heard_fight = played(fight);
+        EXPECT_LT(peak(heard_fight), 0.999 * platform::limiter::ceiling) << map->name << ": the limiter had to act";
         EXPECT_NEAR(loudness(heard_fight), broadcast_loudness, loudness_leeway) << map->name;
         EXPECT_NEAR(loudness(heard_fight), loudness(menu), 4) << map->name;
         EXPECT_LT(true_peak(heard_fight), highest_true_peak) << map->name;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/loudness.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -14,16 +17,25 @@ namespace {
 using engine::sound_id;
 using engine::sound_info;
 
-// Each file holds one steady level, so the level of the mix tells what is playing.
+// Each file holds one steady level, so the level of the mix tells what is playing. `soft` is as loud as gunfire.
 constexpr sound_info soft{"soft", 0, 0.1, false, "0.1.wav"};
 constexpr sound_info loud{"loud", 1, 0.1, false, "0.9.wav"};
 constexpr sound_info theme{"theme", 2, 0.1, true, "0.2.wav"};
 constexpr sound_info boss{"boss", 3, 0.1, true, "0.4.wav"};
-constexpr auto sounds = std::to_array<sound_id>({soft, loud, theme, boss});
-constexpr double gain = platform::speaker::headroom;
+// A loudness meter does not hear a steady level, only a tone: these are tones of that peak.
+constexpr sound_info hum{"hum", 4, 0.1, false, "~0.1.wav"};
+constexpr sound_info roar{"roar", 5, 0.1, false, "~0.9.wav"};
+constexpr auto sounds = std::to_array<sound_id>({soft, loud, theme, boss, hum, roar});
+constexpr double gain = platform::headroom;
 
-void write_steady_wave(const std::filesystem::path& file, double level) {
-    constexpr Uint32 samples = 4410;
+/// A tone of 500 Hz, which the loudness meter hears at its plain level, for a name that starts with ~.
+void write_steady_wave(const std::filesystem::path& file, std::string_view name) {
+    constexpr Uint32 samples = 4410;  // Fifty turns of the tone, so that it loops without a seam.
+    const bool tone = name.starts_with('~');
+    const double level = std::stod(std::string(name.substr(tone ? 1 : 0)));
+    const auto at = [&](Uint32 index) {
+        return tone ? level * std::sin(2 * std::numbers::pi * 500 * index / 44100) : level;
+    };
     std::ofstream out(file, std::ios::binary);
     const auto put = [&](auto... values) { (out.write(reinterpret_cast<const char*>(&values), sizeof values), ...); };
     out << "RIFF";
@@ -32,22 +44,21 @@ void write_steady_wave(const std::filesystem::path& file, double level) {
     put(16, Uint16{1}, Uint16{1}, 44100, 88200, Uint16{2}, Uint16{16});
     out << "data";
     put(2 * samples);
-    for (Uint32 index = 0; index < samples; ++index) put(static_cast<Sint16>(level * SDL_MAX_SINT16));
+    for (Uint32 index = 0; index < samples; ++index) put(static_cast<Sint16>(std::lround(at(index) * SDL_MAX_SINT16)));
 }
 
 class mixing : public testing::Test {
 protected:
     mixing() {
-        for (const sound_id sound : sounds)
-            write_steady_wave(folder.path / sound->file, std::stod(std::string(sound->file)));
+        for (const sound_id sound : sounds) write_steady_wave(folder.path / sound->file, sound->file);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         SDL_setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
         SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
     }
 
-    /// All that has been mixed, once another quarter of a second has been.
-    std::vector<float> mix() {
-        const auto wanted = file_size(capture) + 11025 * 2 * sizeof(float);
+    /// All that has been mixed, once another `seconds` have been.
+    std::vector<float> mix(double seconds = 0.25) {
+        const auto wanted = file_size(capture) + static_cast<std::uintmax_t>(seconds * 44100) * 2 * sizeof(float);
         for (int tries = 0; tries < 10000 && file_size(capture) < wanted; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -55,7 +66,16 @@ protected:
         std::ifstream(capture, std::ios::binary).read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 4);
         return samples;
     }
-    double level() { return mix().back() / gain; }
+    double level(double seconds = 0.25) { return mix(seconds).back() / gain; }
+    /// Of the last second, in LUFS, as a loudness meter hears a steady tone of 500 Hz.
+    double loudness(double seconds) {
+        const std::vector<float> all = mix(seconds);
+        const std::span<const float> last = std::span(all).last(2 * 44100);
+        double power = 0;
+        for (const float sample : last) power += sample * sample;
+        return platform::lufs(2 * power / static_cast<double>(last.size()));
+    }
+    static double tone_heard(double peak) { return platform::lufs(peak * gain * peak * gain); }
 
     scratch_folder folder;
     std::filesystem::path capture = folder.path / "capture.raw";
@@ -103,6 +123,33 @@ TEST_F(mixing, the_loudest_music_is_heard_and_the_other_comes_back) {
     mixer.stop(boss);
     mixer.set_volume(theme, 0.5);
     EXPECT_NEAR(level(), 0.1, 0.002);
+}
+
+TEST_F(mixing, music_alone_plays_as_baked_and_under_gunfire_10_dB_lower) {
+    mixer.switch_on();
+    mixer.play(theme, true);
+    EXPECT_NEAR(level(), 0.2, 0.002);
+    mixer.play(soft, true);
+    const double under_gunfire = 0.2 / std::sqrt(10);
+    EXPECT_NEAR(level(2) - 0.1, under_gunfire, 0.003);
+    mixer.play(loud, true);
+    EXPECT_NEAR(level(2) - 0.1 - 0.9, under_gunfire, 0.003) << "no lower under louder effects";
+
+    mixer.stop(soft);
+    mixer.stop(loud);
+    EXPECT_NEAR(level(10), 0.2, 0.002);
+}
+
+TEST_F(mixing, a_scene_louder_than_a_fight_is_held_near_it_and_a_quiet_one_is_left_alone) {
+    mixer.switch_on();
+    mixer.play(hum, true);
+    EXPECT_NEAR(loudness(10), tone_heard(0.1), 0.1);
+
+    mixer.stop(hum);
+    mixer.play(roar, true);
+    const double held = loudness(10);
+    EXPECT_LT(held, -20);
+    EXPECT_GT(held, tone_heard(0.1)) << "what is louder stays louder";
 }
 
 TEST_F(mixing, a_missing_file_is_an_error) {

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-effect_channels::effect_channels(std::span<const engine::sound_id> sounds, const std::filesystem::path& asset_dir)
-    : loading_(std::async(std::launch::async, load, sounds, asset_dir)) {}
+effect_channels::effect_channels(speaker& device, std::span<const engine::sound_id> sounds,
+                                 const std::filesystem::path& asset_dir)
+    : device_(device), loading_(std::async(std::launch::async, load, sounds, asset_dir)) {}
 
 effect_channels::sample_bank effect_channels::load(std::span<const engine::sound_id> sounds,
                                                    const std::filesystem::path& asset_dir) {
@@ -47,7 +48,7 @@ void effect_channels::play(engine::sound_id sound, bool loop, double volume) {
     channels_.at(channel) = {sound, loop, ++started_};
     constexpr int for_ever = -1;
     Mix_Volume(channel, to_mixer_volume(volume));
-    Mix_PlayChannel(channel, samples_.at(sound->index).get(), loop ? for_ever : 0);
+    if (Mix_PlayChannel(channel, samples_.at(sound->index).get(), loop ? for_ever : 0) >= 0) device_.hear(channel);
 }
 
 void effect_channels::stop(engine::sound_id sound) {

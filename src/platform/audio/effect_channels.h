@@ -20,7 +20,7 @@ public:
     static constexpr int most_of_one_sound = 4;
 
     /// Loads in the background; the first `play` waits for that, and throws if a file is missing or broken.
-    effect_channels(std::span<const engine::sound_id> sounds, const std::filesystem::path& asset_dir);
+    effect_channels(speaker& device, std::span<const engine::sound_id> sounds, const std::filesystem::path& asset_dir);
 
     /// Throws as `play` would once the loading is over, but never waits for it.
     void check_files();
@@ -42,6 +42,7 @@ private:
     static sample_bank load(std::span<const engine::sound_id> sounds, const std::filesystem::path& asset_dir);
     int channel_for(engine::sound_id sound);
 
+    speaker& device_;
     std::future<sample_bank> loading_;
     sample_bank samples_;
     std::array<playback, speaker::channel_count> channels_{};

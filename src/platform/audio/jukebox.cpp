@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/audio/speaker.h"
-
 namespace platform {
 
 void jukebox::play(engine::sound_id music, bool loop, double volume) {
@@ -41,7 +39,7 @@ void jukebox::follow_loudest() {
     if (heard_ && Mix_PlayingMusic() == 0) forget(heard_);
     if (pieces_.empty()) return;
     const piece& loudest = *std::ranges::max_element(pieces_, {}, &piece::volume);
-    Mix_VolumeMusic(to_mixer_volume(loudest.volume));
+    device_.set_music_volume(loudest.volume);
     if (loudest.music == heard_) return;
 
     if (heard_) std::ranges::find(pieces_, heard_, &piece::music)->position = Mix_GetMusicPosition(stream_.get());

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/catalogue.h"
+#include "platform/audio/speaker.h"
 #include "platform/sdl/sdl.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ namespace platform {
 /// equals; the others wait where they were.
 class jukebox {
 public:
-    explicit jukebox(std::filesystem::path asset_dir) : folder_(std::move(asset_dir)) {}
+    jukebox(speaker& device, std::filesystem::path asset_dir) : device_(device), folder_(std::move(asset_dir)) {}
 
     void play(engine::sound_id music, bool loop, double volume);
     void stop(engine::sound_id music);
@@ -32,6 +33,7 @@ private:
     void forget(engine::sound_id music);
     void follow_loudest();
 
+    speaker& device_;
     std::filesystem::path folder_;
     std::vector<piece> pieces_;  ///< The newest first.
     engine::sound_id heard_;

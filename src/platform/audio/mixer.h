@@ -31,7 +31,7 @@ public:
 private:
     struct output {
         output(std::span<const engine::sound_id> sounds, const std::filesystem::path& asset_dir)
-            : effects(sounds, asset_dir), music(asset_dir) {}
+            : effects(device, sounds, asset_dir), music(device, asset_dir) {}
 
         speaker device;
         effect_channels effects;

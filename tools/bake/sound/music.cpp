@@ -1,7 +1,7 @@
 #include "bake/sound/music.h"
 
 #include <algorithm>
-#include <string_view>
+#include <cmath>
 
 #include "bake/sound/workbench.h"
 
@@ -9,9 +9,9 @@ namespace bake::sound {
 namespace {
 
 constexpr int channels = 2;
-constexpr double music_level = -30;       // dBFS RMS: some 10 dB under the gunfire.
-constexpr double lone_music_level = -20;  // A piece that nothing plays over, such as the menu's, is as loud as a fight.
-constexpr std::string_view heard_alone = "%%alone";
+// dBFS RMS: as loud as the gunfire, which is how a piece is heard alone. Under the gunfire the mix lowers it 10 dB.
+constexpr double music_level = -20;
+constexpr double highest_peak = -3.5;  // dBFS, before the encoder's ripple: effects and music peak at -3 or less.
 constexpr double ticks_a_beat = 480;
 
 /// The number that follows `key` on the first line that starts with it.
@@ -20,10 +20,6 @@ double field(const std::string& text, const std::string& key) {
         if (line.starts_with(key)) return number(line.substr(key.size()));
     }
     throw std::runtime_error("has no line '" + key + "...'");
-}
-
-bool has_line(const std::string& text, std::string_view wanted) {
-    return std::ranges::any_of(split(text, '\n'), [&](const std::string& line) { return line == wanted; });
 }
 
 void write_midi(const std::string& score, const workbench& bench) {
@@ -74,8 +70,7 @@ samples render_music(const std::string& score, const fs::path& soundfont) {
     normalise(take, -3);
     take = bench.sox(take, split("highpass 35 compand 0.002,0.12 6:-60,-60,-20,-20,0,-12 0 -20 0.004"), channels);
     wrap_around(take, length);
-    const double level = has_line(score, heard_alone) ? lone_music_level : music_level;
-    amplify(take, from_decibels(level) / rms(take));
+    amplify(take, std::min(from_decibels(music_level) / rms(take), from_decibels(highest_peak) / peak(take)));
     return take;
 }
 
