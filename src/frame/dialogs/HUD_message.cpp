@@ -56,8 +56,8 @@ std::span<const dialog_button> buttons_of(dialog_kind kind) {
 
 }  // namespace
 
-void draw_dialog_panel(canvas& canvas, vec2 centre, std::string_view text, sprite_id picture) {
-    canvas.cover_view(colours::black, dimming);
+void draw_dialog_panel(canvas& canvas, vec2 centre, std::string_view text, sprite_id picture, bool dim) {
+    if (dim) canvas.cover_view(colours::black, dimming);
     canvas.sprite(picture ? picture : spr_dialog_panel, 0, centre);
     text_shadowed(canvas, text, centre + text_place,
                   {.font = dialog_line.font, .scale = uniform(text_scale), .max_width = dialog_line.width});

@@ -14,8 +14,9 @@ inline constexpr vec2 dialog_button_reach{41, 15};
 /// The frames of `spr_yeno`.
 enum class button_face { focus, blank, yes, no, save, reset, back, ok, resume, restart, quit };
 
-/// The dimmed scene, and the panel, or the picture, with the text.
-void draw_dialog_panel(canvas& canvas, vec2 centre, std::string_view text, sprite_id picture = {});
+/// The dimmed scene, and the panel, or the picture, with the text. A panel over another one leaves the scene as dim as
+/// that one made it.
+void draw_dialog_panel(canvas& canvas, vec2 centre, std::string_view text, sprite_id picture = {}, bool dim = true);
 
 struct dialog_request {
     dialog_kind kind{};

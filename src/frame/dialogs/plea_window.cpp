@@ -10,6 +10,6 @@ void plea_window::on_create() {
     game().dialog.plea = this;
 }
 
-void plea_window::draw(canvas& canvas) { draw_dialog_panel(canvas, view().centre(), text); }
+void plea_window::draw(canvas& canvas) { draw_dialog_panel(canvas, view().centre(), text, {}, !game().dialog.window); }
 
 }  // namespace gravewick
