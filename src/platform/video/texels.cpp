@@ -69,7 +69,7 @@ texel_picture in_texel_format(surface_ptr picture) {
 
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering) {
     texture_ptr texture = sdl_texture(device, width, height, filtering);
-    store_in_given_order(*texture, width, height, nullptr);
+    if (!SDL_GetHintBoolean(plain_textures_hint, SDL_FALSE)) store_in_given_order(*texture, width, height, nullptr);
     return texture;
 }
 
@@ -77,9 +77,11 @@ texture_ptr make_texture(SDL_Renderer& device, const SDL_Surface& texels) {
     // SDL makes room for texels as it makes a texture, and the driver clears that room. Laid from the texels, the
     // texture takes its room once: SDL, which only binds it and hands coordinates in fractions of it, need not know
     // how large it is.
-    texture_ptr texture = sdl_texture(device, 1, 1, SDL_ScaleModeLinear);
-    if (store_in_given_order(*texture, texels.w, texels.h, &texels)) return texture;
-    texture = sdl_texture(device, texels.w, texels.h, SDL_ScaleModeLinear);
+    if (!SDL_GetHintBoolean(plain_textures_hint, SDL_FALSE)) {
+        texture_ptr texture = sdl_texture(device, 1, 1, SDL_ScaleModeLinear);
+        if (store_in_given_order(*texture, texels.w, texels.h, &texels)) return texture;
+    }
+    texture_ptr texture = sdl_texture(device, texels.w, texels.h, SDL_ScaleModeLinear);
     if (SDL_UpdateTexture(texture.get(), nullptr, texels.pixels, texels.pitch) != 0) fail_to("fill a texture");
     return texture;
 }

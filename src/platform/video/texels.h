@@ -17,6 +17,9 @@ struct texel_picture {
 /// The same picture in `texel_format`, turned in its own memory where it can be.
 texel_picture in_texel_format(surface_ptr picture);
 
+/// An SDL hint: when set, textures are laid through SDL alone, as they are where the driver's own calls cannot be used.
+inline constexpr const char* plain_textures_hint = "GRAVEWICK_PLAIN_TEXTURES";
+
 /// A texture of `texel_format`, kept by the driver in that order where it lets us choose.
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering = SDL_ScaleModeLinear);
 /// A smoothly filtered texture of these texels, in `texel_format`, which are not to be written over: SDL may not know
