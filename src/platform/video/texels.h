@@ -29,5 +29,8 @@ texture_ptr make_texture(SDL_Renderer& device, const SDL_Surface& texels);
 /// Windows opened after this have neither a depth nor a stencil buffer: the pictures use neither, and a rasteriser
 /// without a GPU leaves its fast path for any window that has one.
 void ask_for_colour_only_windows();
+/// A rasteriser without a GPU, which reads it as the first window opens, is asked for as many threads as a screen of so
+/// many pixels needs, unless the player has named a number.
+void ask_for_threads_to_fill(int pixels);
 
 }  // namespace platform
