@@ -11,6 +11,7 @@ void canvas::begin(room_id room, const rect& view) {
     room_ = room;
     view_ = view;
     commands_.clear();
+    backdrop_end_ = 0;
 }
 
 void canvas::sprite(sprite_id sprite, double frame, vec2 position, const sprite_style& style) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -90,11 +92,20 @@ public:
     void bar(const rect& area, double percent, colour background, colour empty, colour full);
     void cover_view(colour fill, double alpha) { rectangle(view_, fill, alpha); }
     void scenery(const scenery_layer& layer) { commands_.emplace_back(scenery_command{&layer}); }
+    /// What has been drawn so far is the room's backdrop, drawn alike in every picture of this version with the same
+    /// view: a renderer may show a copy of it instead. Whoever draws it changes the version whenever it changes.
+    void mark_backdrop(std::uint64_t version) {
+        backdrop_end_ = commands_.size();
+        backdrop_version_ = version;
+    }
 
     /// None before the first frame.
     room_id room() const { return room_; }
     const rect& view() const { return view_; }
     std::span<const draw_command> commands() const { return commands_; }
+    /// The commands that draw the backdrop come first; none when it is not marked.
+    std::span<const draw_command> backdrop() const { return std::span(commands_).first(backdrop_end_); }
+    std::uint64_t backdrop_version() const { return backdrop_version_; }
     /// Each different text in the picture, in the order of drawing.
     std::vector<std::string> texts() const;
 
@@ -102,6 +113,8 @@ private:
     room_id room_;
     rect view_;
     std::vector<draw_command> commands_;
+    std::size_t backdrop_end_ = 0;
+    std::uint64_t backdrop_version_ = 0;
 };
 
 }  // namespace engine

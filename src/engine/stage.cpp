@@ -62,7 +62,14 @@ void stage::draw(canvas& canvas) {
     std::ranges::sort(draw_order_, {}, [](const drawable& each) { return std::pair(-each.depth, each.order); });
 
     canvas.begin(room_, view());
+    // A room's scenery never changes, so the layers under all that acts are drawn alike until the room is entered
+    // again.
+    bool under_all = true;
     for (const drawable& each : draw_order_) {
+        if (under_all && !each.layer) {
+            canvas.mark_backdrop(rooms_entered_);
+            under_all = false;
+        }
         if (each.layer) {
             canvas.scenery(*each.layer);
         } else if (each.item->visible && !each.item->removed()) {
@@ -76,6 +83,7 @@ void stage::enter(room_id room) {
     room_ = room;
     next_room_ = {};
     view_corner = {};
+    ++rooms_entered_;
 
     std::erase_if(owned_, [](const auto& each) { return !each->persistent || each->removed(); });
     inert_.clear();

@@ -211,6 +211,7 @@ private:
     room_id next_room_;
     outcome outcome_ = outcome::running;
     int frame_number_ = 0;
+    std::uint64_t rooms_entered_ = 0;
 
     std::vector<std::shared_ptr<instance>> owned_;
     std::vector<std::shared_ptr<instance>> inert_;  ///< Apart from the rest, so that no frame has to walk past them.

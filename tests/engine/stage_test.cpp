@@ -102,6 +102,31 @@ TEST_F(frames, run_pass_by_pass_in_creation_order_and_draw_the_deepest_first) {
     EXPECT_FALSE(a.free_at({0, 1}));
 }
 
+// Scenery never changes, so the layers under all that acts are the backdrop until the room is entered again.
+TEST_F(frames, mark_the_scenery_under_all_that_acts_as_a_backdrop_of_each_visit) {
+    static constexpr std::array layers{scenery_layer{.depth = 5}, scenery_layer{.depth = 3},
+                                       scenery_layer{.depth = -1}};
+    static constexpr room_layout garden{.name = "garden", .size = {1000, 400}, .scenery = layers};
+    const auto backdrop_of_a_frame = [&] {
+        next();
+        std::vector<const scenery_layer*> drawn;
+        for (const draw_command& command : picture.backdrop())
+            drawn.push_back(std::get<scenery_command>(command).layer);
+        return std::pair(drawn, picture.backdrop_version());
+    };
+    world.enter(garden);
+    add("a").depth = 4;
+    const auto [first_visit, version] = backdrop_of_a_frame();
+    EXPECT_THAT(first_visit, ElementsAre(&layers[0]));
+    EXPECT_EQ(backdrop_of_a_frame().second, version);
+
+    world.enter(garden);
+    add("b").depth = 0;
+    const auto [second_visit, next_version] = backdrop_of_a_frame();
+    EXPECT_THAT(second_visit, ElementsAre(&layers[0], &layers[1]));
+    EXPECT_NE(next_version, version);
+}
+
 TEST_F(frames, fire_a_due_timer_even_if_it_was_just_armed_again_and_a_new_one_no_sooner_than_the_next) {
     witness& a = add("a");
     witness& b = add("b");

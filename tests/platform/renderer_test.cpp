@@ -216,21 +216,20 @@ TEST_F(rendering, what_opaque_pictures_hide_is_left_out_without_a_trace) {
     }
 }
 
-// What holds still from one picture to the next is drawn from a copy, before what moves among it and over it, which
-// must change no pixel beyond the rasteriser's rounding.
-TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
+// A backdrop that holds still is drawn from a copy of what it left on the screen, under what moves over it, which must
+// change no pixel beyond the rasteriser's rounding; a new version of it, or a new view, shows at once.
+TEST_F(rendering, a_backdrop_that_holds_still_is_drawn_from_a_copy_without_a_trace) {
     const auto draw = [&](int frame) {
-        draw_a_busy_scene(picture, 0.37);
-        picture.cover_view(colours::yellow, 0.2);  // Enough that holds still to be worth keeping.
+        const std::uint64_t version = frame < 20 ? 1 : 2;
+        draw_a_busy_scene(picture, frame < 40 ? 0.37 : 0.5);
+        picture.sprite(stripes, 0, in_room({30, 30}), {.scale = uniform(version == 1 ? 1.5 : 2.5)});
+        picture.mark_backdrop(version);
         picture.sprite(stripes, 0, in_room({30 + frame * 2.25, 30}), {.scale = {1.5, 1.5}});
-        picture.sprite(block, 0, in_room({35, 28}));  // Still, and over what moves.
         picture.sprite(half_grey, 0, in_room({100, 60}), {.alpha = frame % 2 == 0 ? 0.7 : 0.5});
-        picture.sprite(block, 0, in_room({5, 60}), {.scale = {2, 1}});  // Still, and apart from what changes.
-        picture.cover_view(colours::white, 0.3);
         picture.cover_view(colours::black, 0.3);
-        picture.text("HH", in_room({60 - frame * 3.5, 20}), {.font = gravewick::font3});
+        picture.text("HH", in_room({60 - frame * 1.5, 20}), {.font = gravewick::font3});
     };
-    constexpr int pictures = 33;  // Only what has held still for a second is kept.
+    constexpr int pictures = 60;  // Two versions kept at one view, and one at another.
     for (const auto& [width, height] : {std::pair{480, 320}, {701, 250}}) {
         std::vector<platform::surface_ptr> afresh;
         for (int frame = 0; frame < pictures; ++frame) {
@@ -246,6 +245,19 @@ TEST_F(rendering, what_holds_still_is_kept_without_a_trace) {
             EXPECT_EQ(changed_since(afresh[frame], rounding), 0) << width << 'x' << height << " in picture " << frame;
         }
     }
+}
+
+// Where the driver's own calls cannot lay a page's texels, SDL's ordinary ones do, to the same picture.
+TEST_F(rendering, pictures_are_the_same_when_textures_are_laid_the_plain_way) {
+    draw_a_busy_scene(picture, 0.37);
+    render();
+    const platform::surface_ptr laid_by_the_driver = std::move(pixels);
+    SDL_SetHint(platform::plain_textures_hint, "1");
+    resize(480, 320);
+    draw_a_busy_scene(picture, 0.37);
+    render();
+    SDL_ResetHint(platform::plain_textures_hint);
+    EXPECT_EQ(changed_since(laid_by_the_driver, rounding), 0);
 }
 
 TEST_F(rendering, shifts_then_scales_then_turns_counter_clockwise) {

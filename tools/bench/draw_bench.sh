@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What drawing costs the whole program, as a player's machine without a graphics card sees it: two builds of the game
-# side by side, each in a window on the software GL driver, in the main menu and in a fight, at three window sizes.
-# Only the ratio counts on a busy machine, so the two take turns.
+# side by side, each in a window on the software GL driver, at three window sizes: the main menu, a round-1 fight
+# walked to and fro and fired in, and the late round (round 30, three companions, the flamethrower held towards the
+# zombies). Only the ratio counts on a busy machine, so the two take turns.
 #
 # Usage: draw_bench.sh BEFORE AFTER FRAME_PROBE [ROUNDS [SIZE...]]
 set -u
@@ -39,6 +40,26 @@ measure() {
         'BEGIN { print scene, build, ticks / hz / seconds, pictures / seconds }' >>"$work/results"
 }
 
+# walk_and_fire: to and fro along the first floor, firing as the player goes, until it is stopped.
+walk_and_fire() {
+    while :; do
+        for way in d a; do
+            xdotool keydown $way
+            for _ in 1 2 3 4 5 6; do xdotool click 1 sleep 0.25; done
+            xdotool keyup $way
+        done
+    done
+}
+
+# during ACTION SCENE BUILD: measures the scene while the action plays in the background.
+during() {
+    $1 &
+    local player=$!
+    measure "$2" "$3"
+    kill "$player" && wait "$player" 2>/dev/null
+    xdotool mouseup 1 keyup a keyup d
+}
+
 for ((round = 0; round < rounds; ++round)); do
     for turn in 0 1; do
         build=$(((round + turn) % 2))
@@ -51,15 +72,16 @@ for ((round = 0; round < rounds; ++round)); do
         start_match 0
         keep_trying : stored second '>' 0
         point 470 170
-        xdotool keydown d mousedown 1
-        measure fight "$build"
-        xdotool mouseup 1 keyup d
+        during walk_and_fire fight "$build"
+        stop
+        start_late_round 8 LD_PRELOAD="$probe"
+        during "fight 3600" late "$build"
         stop
     done
 done
 
 median() { sort -g | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
-for scene in menu fight; do
+for scene in menu fight late; do
     for build in 0 1; do
         cores[build]=$(awk -v scene=$scene -v build=$build '$1 == scene && $2 == build { print $3 }' results | median)
         rate[build]=$(awk -v scene=$scene -v build=$build '$1 == scene && $2 == build { print $4 }' results | median)

@@ -74,9 +74,9 @@ start_match() {
 # pick_from_pause_menu Y
 pick_from_pause_menu() { press Escape && click 240 "$1"; }
 
-# start_fight WEAPON [VARIABLE=VALUE...]: round 30 by way of a quick save, with three companions, three turrets, and
-# the cheat that keeps the player alive.
-start_fight() {
+# start_late_round WEAPON [VARIABLE=VALUE...]: round 30 by way of a quick save, with three companions and the cheat
+# that keeps the player alive.
+start_late_round() {
     rm -rf saves && mkdir saves
     printf '[phones]\ntotal=3\n[accessories]\nitem5=3\n[rank]\nlevel=30\n' >saves/data.dat
     printf '[game]\nload=1\ncurrent_round=30\nweapon2=%s\n' "$1" >saves/settings.ini
@@ -84,6 +84,11 @@ start_fight() {
     start_match 3
     keep_trying : stored second '>' 0
     cheat steelwallfury
+}
+
+# start_fight WEAPON [VARIABLE=VALUE...]: the late round, with three turrets.
+start_fight() {
+    start_late_round "$@"
     for left in 2 1 0; do
         keep_trying take_a_turret stored item5 '<=' "$left"
         sleep 0.5

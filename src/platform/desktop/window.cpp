@@ -36,6 +36,10 @@ SDL_Window* open_window(const window_settings& settings) {
     const engine::vec2 size = settings.size == engine::vec2{} ? comfortable_size(settings.view_size) : settings.size;
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     ask_for_colour_only_windows();
+    // As large as the window can grow.
+    SDL_DisplayMode display{};
+    SDL_GetDesktopDisplayMode(0, &display);
+    ask_for_threads_to_fill(std::max(display.w * display.h, static_cast<int>(size.x * size.y)));
     return or_fail_to("open a window",
                       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.x), static_cast<int>(size.y), flags));

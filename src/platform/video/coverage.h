@@ -68,16 +68,6 @@ public:
         return true;
     }
 
-    /// Whether the area touches a square that `touch` has marked.
-    bool meets(const rect& area) const { return touches_any(area, true); }
-
-    /// Marks every square that the area touches.
-    void touch(const rect& area) {
-        const span x = touched(area.left, area.right, columns_);
-        const span y = touched(area.top, area.bottom, rows_);
-        for (int row = y.first; row < y.end; ++row) mark(row, x);
-    }
-
     /// Marks the squares that lie wholly in the area.
     void cover(const rect& area) {
         const span x = inside(area.left, area.right, screen_.width(), columns_);

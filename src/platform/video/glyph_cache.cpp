@@ -18,7 +18,6 @@ glyph_cache::glyph_cache(SDL_Renderer& device, quad_batch& batch) : device_(devi
 
 void glyph_cache::start_afresh() {
     batch_.flush();
-    batch_.forget_kept();
     glyphs_.clear();
     next_ = {};
     row_height_ = 0;

@@ -16,6 +16,7 @@ subsystem start_without_display() {
 
 SDL_Window* open_window(int width, int height) {
     ask_for_colour_only_windows();
+    ask_for_threads_to_fill(width * height);
     return or_fail_to("draw off screen", SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL));
 }
 

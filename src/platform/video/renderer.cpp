@@ -42,7 +42,8 @@ renderer::renderer(SDL_Window& window, const std::filesystem::path& asset_dir)
       white_(white_texel(*device_)),
       batch_(*device_),
       atlas_(*device_, asset_dir),
-      texts_(*device_, batch_, asset_dir) {}
+      texts_(*device_, batch_, asset_dir),
+      backdrop_(*device_) {}
 
 vec2 renderer::screen_size() const {
     int width = 0;
@@ -54,7 +55,6 @@ vec2 renderer::screen_size() const {
 void renderer::clear() {
     SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.get());
-    batch_.begin_picture();
 }
 
 void renderer::draw(const engine::canvas& picture) {
@@ -69,19 +69,35 @@ void renderer::draw(const engine::canvas& picture) {
     batch_.set_screen(box.area.size());
 
     if (const engine::room_id room = picture.room()) {
-        if (atlas_.suit_zoom(zoom_) || room != room_) {
-            atlas_.keep_only(room->atlases);
-            batch_.forget_kept();
-        }
+        if (atlas_.suit_zoom(zoom_) || room != room_) atlas_.keep_only(room->atlases);
         room_ = room;
-        if (room->background != engine::colours::black) replay(engine::rectangle_command{view_, room->background, 1});
+        draw_backdrop(picture, box.area);
     }
-    for (const engine::draw_command& command : picture.commands()) {
-        std::visit([this](const auto& each) { replay(each); }, command);
-    }
+    replay(picture.commands().subspan(picture.backdrop().size()));
     batch_.flush();
     // SDL bends the positions of touches to whatever viewport is left set.
     SDL_RenderSetViewport(device_.get(), nullptr);
+}
+
+void renderer::replay(std::span<const engine::draw_command> commands) {
+    for (const engine::draw_command& command : commands) {
+        std::visit([this](const auto& each) { replay(each); }, command);
+    }
+}
+
+void renderer::draw_backdrop(const engine::canvas& picture, const rect& screen) {
+    const backdrop::look look{room_, picture.backdrop_version(), view_, screen};
+    if (SDL_Texture* copy = backdrop_.showing(look)) {
+        const SDL_Color white{255, 255, 255, SDL_ALPHA_OPAQUE};
+        const rect whole = rect::at({}, screen.size());
+        batch_.add({copy}, projection::placing({}, engine::uniform(1), 0)(whole), white, blend_mode::normal, true);
+        return;
+    }
+    if (room_->background != engine::colours::black) replay(engine::rectangle_command{view_, room_->background, 1});
+    replay(picture.backdrop());
+    if (picture.backdrop().empty() || !backdrop_.held_still(look)) return;
+    batch_.flush();
+    backdrop_.keep(look);
 }
 
 surface_ptr renderer::read_pixels() {

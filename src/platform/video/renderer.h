@@ -4,6 +4,7 @@
 
 #include "engine/canvas.h"
 #include "platform/video/atlas.h"
+#include "platform/video/backdrop.h"
 #include "platform/video/letterbox.h"
 #include "platform/video/typesetter.h"
 
@@ -31,6 +32,9 @@ private:
     vec2 screen_size() const;
     vec2 to_screen(vec2 point) const { return (point - view_.top_left()) * zoom_; }
 
+    void replay(std::span<const engine::draw_command> commands);
+    /// Draws the room's background and backdrop, or a copy of them.
+    void draw_backdrop(const engine::canvas& picture, const rect& screen);
     void replay(const engine::sprite_command& command);
     void replay(const engine::text_command& command);
     void replay(const engine::rectangle_command& command);
@@ -44,6 +48,7 @@ private:
     quad_batch batch_;
     atlas atlas_;
     typesetter texts_;
+    backdrop backdrop_;
 
     engine::room_id room_;
     rect view_;

@@ -1,6 +1,8 @@
 #include "platform/video/texels.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <SDL_opengl.h>
@@ -40,6 +42,11 @@ bool store_in_given_order(SDL_Texture& texture, int width, int height, const SDL
     return ordinary;
 }
 
+/// Screen pixels that one thread of a rasteriser without a GPU fills in a late round in good time. More threads than
+/// the screen needs cost more to keep in step than they save: at 960x640, 15 of them spend a fifth more CPU than 2.
+constexpr int pixels_per_thread = 320'000;
+constexpr int fewest_threads = 2;
+
 texture_ptr sdl_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering) {
     texture_ptr texture(or_fail_to("create a texture",
                                    SDL_CreateTexture(&device, texel_format, SDL_TEXTUREACCESS_STATIC, width, height)));
@@ -69,7 +76,7 @@ texel_picture in_texel_format(surface_ptr picture) {
 
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering) {
     texture_ptr texture = sdl_texture(device, width, height, filtering);
-    store_in_given_order(*texture, width, height, nullptr);
+    if (!SDL_GetHintBoolean(plain_textures_hint, SDL_FALSE)) store_in_given_order(*texture, width, height, nullptr);
     return texture;
 }
 
@@ -77,9 +84,11 @@ texture_ptr make_texture(SDL_Renderer& device, const SDL_Surface& texels) {
     // SDL makes room for texels as it makes a texture, and the driver clears that room. Laid from the texels, the
     // texture takes its room once: SDL, which only binds it and hands coordinates in fractions of it, need not know
     // how large it is.
-    texture_ptr texture = sdl_texture(device, 1, 1, SDL_ScaleModeLinear);
-    if (store_in_given_order(*texture, texels.w, texels.h, &texels)) return texture;
-    texture = sdl_texture(device, texels.w, texels.h, SDL_ScaleModeLinear);
+    if (!SDL_GetHintBoolean(plain_textures_hint, SDL_FALSE)) {
+        texture_ptr texture = sdl_texture(device, 1, 1, SDL_ScaleModeLinear);
+        if (store_in_given_order(*texture, texels.w, texels.h, &texels)) return texture;
+    }
+    texture_ptr texture = sdl_texture(device, texels.w, texels.h, SDL_ScaleModeLinear);
     if (SDL_UpdateTexture(texture.get(), nullptr, texels.pixels, texels.pitch) != 0) fail_to("fill a texture");
     return texture;
 }
@@ -87,6 +96,13 @@ texture_ptr make_texture(SDL_Renderer& device, const SDL_Surface& texels) {
 void ask_for_colour_only_windows() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+void ask_for_threads_to_fill(int pixels) {
+    constexpr const char* threads_variable = "LP_NUM_THREADS";
+    const int most = std::max(fewest_threads, SDL_GetCPUCount());
+    const int wanted = std::clamp((pixels + pixels_per_thread - 1) / pixels_per_thread, fewest_threads, most);
+    ::setenv(threads_variable, std::to_string(wanted).c_str(), 0);
 }
 
 }  // namespace platform

@@ -17,6 +17,9 @@ struct texel_picture {
 /// The same picture in `texel_format`, turned in its own memory where it can be.
 texel_picture in_texel_format(surface_ptr picture);
 
+/// An SDL hint: when set, textures are laid through SDL alone, as they are where the driver's own calls cannot be used.
+inline constexpr const char* plain_textures_hint = "GRAVEWICK_PLAIN_TEXTURES";
+
 /// A texture of `texel_format`, kept by the driver in that order where it lets us choose.
 texture_ptr make_texture(SDL_Renderer& device, int width, int height, SDL_ScaleMode filtering = SDL_ScaleModeLinear);
 /// A smoothly filtered texture of these texels, in `texel_format`, which are not to be written over: SDL may not know
@@ -26,5 +29,8 @@ texture_ptr make_texture(SDL_Renderer& device, const SDL_Surface& texels);
 /// Windows opened after this have neither a depth nor a stencil buffer: the pictures use neither, and a rasteriser
 /// without a GPU leaves its fast path for any window that has one.
 void ask_for_colour_only_windows();
+/// A rasteriser without a GPU, which reads it as the first window opens, is asked for as many threads as a screen of so
+/// many pixels needs, unless the player has named a number.
+void ask_for_threads_to_fill(int pixels);
 
 }  // namespace platform
