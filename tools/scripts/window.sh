@@ -1,5 +1,6 @@
 # Sourced by what plays the real program with real key and mouse events, on an X server of the window's size (960x640
-# unless WINDOW_SIZE says otherwise) without a window manager. The program is $1. Places are in view coordinates.
+# unless WINDOW_SIZE says otherwise) without a window manager. The program is $1, the edition PLATFORM (desktop unless
+# it says otherwise). Places are in view coordinates.
 
 game=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -48,7 +49,8 @@ focus() { xdotool search --onlyvisible --name '^Gravewick$' windowfocus 2>/dev/n
 # start [VARIABLE=VALUE...]: returns in the main menu.
 start() {
     : >log
-    env "$@" "$game" --platform desktop --windowed --window-size "$window_size" --save-dir saves --seed 1 --verbose 2>>log &
+    env "$@" "$game" --platform "${PLATFORM:-desktop}" --windowed --window-size "$window_size" --save-dir saves \
+        --seed 1 --verbose 2>>log &
     pid=$!
     keep_trying : in_room room_main_menu
     keep_trying : focus
@@ -60,7 +62,7 @@ stop() {
     pid=
 }
 
-# start_match COMPANIONS: WWZ, on the first map.
+# start_match COMPANIONS [MAP]: WWZ, on the first map or the one MAP cards to the right of it.
 start_match() {
     keep_trying "click 388 164" in_room room_game_settings
     if (($1 > 0)); then
@@ -68,6 +70,10 @@ start_match() {
         for ((companion = 0; companion < $1; ++companion)); do click 452 188 && sleep 0.2; done
     fi
     keep_trying "click 388 110" in_room room_select_map
+    if ((${2:-0} > 0)); then
+        sleep 1  # The cards come down.
+        for ((card = 0; card < $2; ++card)); do click 400 160 && sleep 0.5; done
+    fi
     keep_trying "click 240 140" in_room 'map_*'
 }
 
