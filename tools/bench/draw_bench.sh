@@ -7,7 +7,8 @@
 #
 # Usage: draw_bench.sh BEFORE AFTER FRAME_PROBE [ROUNDS [SIZE...]]
 # PLATFORM names the edition (desktop unless it says otherwise), SCENES the scenes to measure, of
-# "menu room fight still late factory".
+# "menu room fight still late factory". Without a pad the console's edition keeps its plea for one over the main menu,
+# which is all of it that can be measured; a touch screen fires by the aim stick and has no cheats in the late round.
 set -u
 export LC_ALL=C
 here=$(dirname "$(readlink -f "$0")")
@@ -50,9 +51,40 @@ walk_and_fire() {
     while :; do
         for way in d a; do
             xdotool keydown $way
-            for _ in 1 2 3 4 5 6; do xdotool click 1 sleep 0.25; done
+            fire_towards $way 1.5
             xdotool keyup $way
         done
+    done
+}
+
+# fire_towards WAY SECONDS: a shot each quarter of a second where the mouse points, or on a touch screen, the aim stick
+# held pulled out that way (d or a).
+fire_towards() {
+    if [[ ${PLATFORM:-desktop} != touch ]]; then
+        for _ in $(seq "$(awk -v seconds="$2" 'BEGIN { print seconds * 4 }')"); do xdotool click 1 sleep 0.25; done
+        return
+    fi
+    point 420 270 && xdotool mousedown 1
+    if [[ $1 == d ]]; then point 470 270; else point 370 270; fi
+    sleep "$2"
+    xdotool mouseup 1
+}
+
+# hold_trigger: fire held towards the right, by the mouse's button or the aim stick pulled out.
+hold_trigger() {
+    if [[ ${PLATFORM:-desktop} == touch ]]; then
+        point 420 270 && xdotool mousedown 1 && point 470 270
+    else
+        xdotool mousedown 1
+    fi
+}
+
+# touch_fight: the late round's fight on a touch screen, which has no cheats: the second gun towards where the zombies
+# come from, until it is stopped.
+touch_fight() {
+    while :; do
+        press 2
+        fire_towards a 4
     done
 }
 
@@ -86,10 +118,10 @@ round_one() {
     start LD_PRELOAD="$probe"
     start_match 0
     keep_trying : stored second '>' 0
-    point 470 170
+    [[ ${PLATFORM:-desktop} == touch ]] || point 470 170
     wanted fight && during walk_and_fire fight "$1"
     if wanted still; then
-        xdotool keydown d mousedown 1 sleep 4
+        xdotool keydown d && hold_trigger && sleep 4
         during "sleep 3600" still "$1"
     fi
     stop
@@ -98,7 +130,11 @@ round_one() {
 # late BUILD
 late() {
     start_late_round 8 LD_PRELOAD="$probe"
-    during "fight 3600" late "$1"
+    if [[ ${PLATFORM:-desktop} == touch ]]; then
+        during touch_fight late "$1"
+    else
+        during "fight 3600" late "$1"
+    fi
     stop
 }
 
@@ -140,6 +176,7 @@ for scene in "${scenes[@]}"; do
     done
     awk -v size="$window_size" -v scene=$scene -v before="${cores[0]}" -v after="${cores[1]}" \
         -v rate_before="${rate[0]}" -v rate_after="${rate[1]}" 'BEGIN {
-        printf "  %-10s %-7s %8.2f %8.2f %7.2f   %.1f, %.1f\n", size, scene, before, after, after / before, rate_before, rate_after
+        printf "  %-10s %-7s %8.2f %8.2f %7.2f   %.1f, %.1f\n", size, scene, before, after, after / before, rate_before,
+            rate_after
     }'
 done

@@ -62,9 +62,10 @@ stop() {
     pid=
 }
 
-# start_match COMPANIONS [MAP]: WWZ, on the first map or the one MAP cards to the right of it.
+# start_match COMPANIONS [MAP]: WWZ, on the first map or the one MAP cards to the right of it. On a touch screen START
+# stands below FACEBOOK.
 start_match() {
-    keep_trying "click 388 164" in_room room_game_settings
+    keep_trying "click 388 $([[ ${PLATFORM:-desktop} == touch ]] && echo 190 || echo 164)" in_room room_game_settings
     if (($1 > 0)); then
         sleep 2
         for ((companion = 0; companion < $1; ++companion)); do click 452 188 && sleep 0.2; done
