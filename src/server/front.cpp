@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <span>
@@ -17,12 +16,13 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "server/door.h"
 
 namespace server {
 namespace {
@@ -33,43 +33,8 @@ constexpr int most_events_at_once = 256;
 /// Exclusive, so that a newcomer wakes one loop and not all of them.
 constexpr std::uint32_t newcomer_events = EPOLLIN | EPOLLEXCLUSIVE;
 constexpr std::chrono::milliseconds pause_after_failed_accept{5};
-constexpr std::size_t chunk_size = 4096;
-/// What a client may still send after its request, read and thrown away so that closing resets nothing: more is not a
-/// leftover but a flood.
-constexpr std::size_t most_thrown_away = 64 * 1024;
-/// While every descriptor is taken, newcomers wait in the listener's queue as long as others keep giving theirs back:
-/// a burst of short requests passes. Once none has come back for this long, the table is held and they are refused.
-constexpr std::chrono::milliseconds held_table{100};
 /// How often a loop that found the table full looks again, if none of its own connections ends first.
 constexpr std::chrono::milliseconds look_again_for_a_descriptor{2};
-/// For whoever comes while every descriptor is taken, or more than its address may hold, or whose answer would wait
-/// too long: better told at once than left waiting.
-constexpr std::string_view refusal =
-    "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + std::generic_category().message(errno));
-}
-
-class descriptor {
-public:
-    descriptor() = default;
-    explicit descriptor(int owned) : handle(owned) {}
-    descriptor(descriptor&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
-    descriptor& operator=(descriptor&& other) noexcept {
-        std::swap(handle, other.handle);
-        return *this;
-    }
-    ~descriptor() {
-        if (handle >= 0) ::close(handle);
-    }
-
-    int get() const { return handle; }
-    explicit operator bool() const { return handle >= 0; }
-
-private:
-    int handle = -1;
-};
 
 /// Where the blank line that ends a header ends, searching from `from`, or npos. A lone LF ends a line as CRLF does.
 std::size_t end_of_header(std::string_view bytes, std::size_t from) {
@@ -95,155 +60,6 @@ std::string with_crlf(std::string request) {
     }
     return mended;
 }
-
-enum class thrown { all, more_to_come, too_much };
-
-/// Reads and drops what has come, `most` bytes at most.
-thrown throw_away(int socket, std::size_t most, std::size_t& count) {
-    std::array<char, chunk_size> ignored{};
-    for (;;) {
-        const ssize_t got = ::recv(socket, ignored.data(), ignored.size(), 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && errno == EAGAIN) return thrown::more_to_come;
-        if (got <= 0) return thrown::all;
-        count += static_cast<std::size_t>(got);
-        if (count > most) return thrown::too_much;
-    }
-}
-
-/// Refuses a newcomer with the 503 and ends the connection. Once the refusal is on its way, what the client has sent
-/// so far is read, as far as it goes: closing on unread bytes resets the connection, and the reset can overtake the
-/// refusal or fail a client that is still sending.
-void refuse(const descriptor& newcomer) {
-    if (!newcomer) return;
-    [[maybe_unused]] const ssize_t sent = ::send(newcomer.get(), refusal.data(), refusal.size(), MSG_NOSIGNAL);
-    ::shutdown(newcomer.get(), SHUT_WR);
-    std::size_t count = 0;
-    throw_away(newcomer.get(), most_thrown_away, count);
-}
-
-/// The address that a connection counts against: an IPv4 address, or the /64 of an IPv6 one, which one host has whole.
-std::string origin_of(const sockaddr_storage& peer) {
-    constexpr std::size_t ipv6_network = 8;
-    constexpr std::size_t mapped_ipv4_at = 12;
-    if (peer.ss_family == AF_INET) {
-        sockaddr_in ipv4{};
-        std::memcpy(&ipv4, &peer, sizeof ipv4);
-        return {reinterpret_cast<const char*>(&ipv4.sin_addr), sizeof ipv4.sin_addr};
-    }
-    if (peer.ss_family != AF_INET6) return {};
-    sockaddr_in6 ipv6{};
-    std::memcpy(&ipv6, &peer, sizeof ipv6);
-    const auto* bytes = reinterpret_cast<const char*>(&ipv6.sin6_addr);
-    if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr)) return {bytes + mapped_ipv4_at, sizeof(in_addr)};
-    return {bytes, ipv6_network};
-}
-
-/// Nobody: none was waiting, or one had gone again, or got a refusal. Full: every descriptor is taken for now.
-enum class knock { admitted, nobody, full, failed };
-
-}  // namespace
-
-/// Where the loops take their newcomers, one at a time: a descriptor that one frees could go to another's newcomer.
-/// It counts what each address holds, and when a descriptor last came back.
-class front::door {
-public:
-    /// A connection's claim on its address's share, given back when the connection goes.
-    class seat {
-    public:
-        seat() = default;
-        seat(door& at, std::string origin) : at(&at), origin(std::move(origin)) {}
-        seat(seat&& other) noexcept : at(std::exchange(other.at, nullptr)), origin(std::move(other.origin)) {}
-        seat& operator=(seat&& other) noexcept {
-            std::swap(at, other.at);
-            std::swap(origin, other.origin);
-            return *this;
-        }
-        ~seat() {
-            if (at != nullptr) at->leave(origin);
-        }
-
-    private:
-        door* at = nullptr;
-        std::string origin;
-    };
-
-    struct admission {
-        knock outcome;
-        descriptor newcomer{};  ///< Only for one admitted, as is its seat.
-        seat place{};
-    };
-
-    door(int listening, int most_per_address) : listener(listening), most_per_address(most_per_address) {}
-
-    int socket() const { return listener; }
-
-    admission admit() {
-        const std::scoped_lock lock(turn);
-        if (!spare) spare = keep_spare();
-        sockaddr_storage peer{};
-        socklen_t size = sizeof peer;
-        descriptor newcomer(
-            ::accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (newcomer) {
-            full_since = {};
-            std::string origin = origin_of(peer);
-            if (!enter(origin)) {
-                refuse(newcomer);
-                return {knock::nobody};
-            }
-            return {knock::admitted, std::move(newcomer), seat(*this, std::move(origin))};
-        }
-        if (errno == EAGAIN || errno == EINTR || errno == ECONNABORTED) return {knock::nobody};
-        if ((errno != EMFILE && errno != ENFILE) || !spare) return {knock::failed};
-        if (table_in_motion()) return {knock::full};
-
-        spare = descriptor();
-        refuse(descriptor(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)));
-        spare = keep_spare();
-        return {knock::nobody};
-    }
-
-private:
-    /// Held back for the moment all others are taken, to let a newcomer in and tell it so.
-    static descriptor keep_spare() { return descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); }
-
-    bool enter(const std::string& origin) {
-        if (most_per_address <= 0) return true;
-        const std::scoped_lock lock(counting);
-        int& held = held_by[origin];
-        if (held >= most_per_address) return false;
-        ++held;
-        return true;
-    }
-
-    void leave(const std::string& origin) {
-        given_back.store(clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-        if (most_per_address <= 0) return;
-        const std::scoped_lock lock(counting);
-        const auto found = held_by.find(origin);
-        if (found != held_by.end() && --found->second <= 0) held_by.erase(found);
-    }
-
-    /// Whether descriptors have come back, or might yet, since every one was found taken.
-    bool table_in_motion() {
-        const clock::time_point now = clock::now();
-        if (full_since == clock::time_point{}) full_since = now;
-        const clock::time_point last_given_back(clock::duration(given_back.load(std::memory_order_relaxed)));
-        return now - std::max(full_since, last_given_back) < held_table;
-    }
-
-    int listener;
-    int most_per_address;
-    std::mutex turn;
-    descriptor spare = keep_spare();
-    clock::time_point full_since{};  ///< When every descriptor was found taken, since the last one was had.
-    std::mutex counting;
-    std::unordered_map<std::string, int> held_by;
-    std::atomic<clock::rep> given_back{0};
-};
-
-namespace {
 
 /// When a connection may have run out of time. Every phase lasts as long, so these come in the order they are made.
 struct expiry {

@@ -10,6 +10,8 @@
 
 namespace server {
 
+class door;
+
 struct front_settings {
     /// How long a client may take to send its request, and again to take its reply. Trickling resets nothing.
     std::chrono::milliseconds patience;
@@ -46,7 +48,6 @@ public:
     ~front();
 
 private:
-    class door;
     class loop;
     class side_line;
 
